@@ -1,0 +1,26 @@
+#!/bin/sh
+# tools/deps.sh - installs the Debian packages Meshview needs to build and test,
+# only when some are missing. Sourced by ./run and ./test.
+MESHVIEW_PACKAGES="cmake g++ make pkg-config libncurses-dev libpng-dev libsixel-dev \
+libgtest-dev libbenchmark-dev libmuparser-dev clang libclang-rt-14-dev tmux ncurses-term"
+
+meshview_missing_packages() {
+  missing=""
+  for p in $MESHVIEW_PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing="$missing $p"
+    fi
+  done
+  echo "$missing"
+}
+
+meshview_install_deps() {
+  missing=$(meshview_missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "Installing:$missing"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Not root: run 'sudo apt-get install -y$missing' and try again." >&2
+    return 1
+  fi
+  apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+}
