@@ -1,0 +1,8 @@
+// graphics_present.h - showing the visible graphics page in the terminal.
+// The terminal front end calls graphicsPresent whenever it presents the
+// screen while a graphics mode is on.
+#pragma once
+
+// Shows the visible page in the terminal (braille, sixel or kitty), paced to
+// the frame rate unless force is set.
+void graphicsPresent(int force);
