@@ -16,3 +16,7 @@ void terminalSize(int *cols, int *rows, int *pixelWidth, int *pixelHeight);
 void terminalRedrawText();
 // Writes raw bytes to the terminal (escape sequences ncurses does not send).
 void terminalWriteRaw(const char *bytes, long length);
+// Gives the terminal back (endwin); nothing happens when it was never taken.
+void terminalStop();
+// Shows the screen now (the whole-second wait shows a message box this way).
+void terminalPresentNow();

@@ -1,0 +1,93 @@
+// main.cpp - the program entry: reads the command line, which only chooses
+// how the platform is provided (terminal or key script, adapter, graphics
+// output), then runs start-up, which never returns.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/console.h"
+#include "platform/frontend.h"
+#include "platform/headless.h"
+#include "platform/memory.h"
+#include "shell/records.h"
+#include "shell/shell.h"
+#include "tui/tui.h"
+
+namespace {
+const char USAGE[] =
+    "Usage: meshview [options]\n"
+    "Draws wire-frame pictures of curves and surfaces in the terminal.\n"
+    "\n"
+    "  --keys TEXT        run headless, typing the key script TEXT\n"
+    "  --keys-file PATH   run headless with the key script in PATH\n"
+    "  --memory BYTES     size of the program's memory pool (default 8000000)\n"
+    "  --help             show this text\n"
+    "  --version          show the version\n"
+    "\n"
+    "Key scripts: characters are keys; <Enter> <Esc> <Bksp> <Tab> <Up> <Down> <Left>\n"
+    "<Right> <Home> <End> <PgUp> <PgDn> <Del> <F1> name keys; <0xNN> is a key code;\n"
+    "<< is '<'. <screen:PATH> and <attrs:PATH> dump the text screen, <picture:PATH>\n"
+    "the graphics page as PNG; <ahead:N>, <idle:N> and <wait> time the keys.\n"
+    "A headless run that uses up its script ends with exit status 3.\n";
+
+[[noreturn]] void usageError(const std::string &message) {
+  std::fprintf(stderr, "meshview: %s\n(see meshview --help)\n", message.c_str());
+  std::exit(2);
+}
+
+std::string readFile(const char *path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) usageError(std::string("cannot read key script ") + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string script = text.str();
+  if (!script.empty() && script.back() == '\n') script.pop_back();  // the file's last line end
+  return script;
+}
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::string script;
+  bool headless = false;
+  for (int i = 1; i < argc; i++) {
+    const char *arg = argv[i];
+    auto value = [&]() -> const char * {
+      if (i + 1 >= argc) usageError(std::string(arg) + " needs a value");
+      return argv[++i];
+    };
+    if (!std::strcmp(arg, "--help")) {
+      std::fputs(USAGE, stdout);
+      return 0;
+    } else if (!std::strcmp(arg, "--version")) {
+      std::puts("Meshview v1.0");
+      return 0;
+    } else if (!std::strcmp(arg, "--keys")) {
+      script = value();
+      headless = true;
+    } else if (!std::strcmp(arg, "--keys-file")) {
+      script = readFile(value());
+      headless = true;
+    } else if (!std::strcmp(arg, "--memory")) {
+      char *end = nullptr;
+      long bytes = std::strtol(value(), &end, 10);
+      if (*end || bytes <= 0) usageError("--memory needs a positive number of bytes");
+      setPoolCapacity(bytes);
+    } else {
+      usageError(std::string("unknown option ") + arg);
+    }
+  }
+  resetConsole();
+  resetRecords();
+  resetMenus();
+  if (headless) {
+    std::string error;
+    if (!startHeadless(script, &error)) usageError(error);
+  } else if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    usageError("needs a terminal (or --keys for a headless run)");
+  }
+  startProgram();
+}

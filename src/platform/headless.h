@@ -1,0 +1,21 @@
+// headless.h - the headless front end: keys from a key script, no terminal.
+// When the script is used up and the program asks for another key, the
+// program ends with exit status 3.
+#pragma once
+#include <string>
+
+constexpr int SCRIPT_EXHAUSTED_STATUS = 3;
+
+// Starts headless mode with the given script. Returns 1, or 0 with a message.
+int startHeadless(const std::string &script, std::string *error);
+
+int scriptReadKeyByte();
+int scriptKeyWaiting();
+// Runs the actions the script set for the program's next whole-second wait.
+void scriptWaitActions();
+
+// The screen dumps of the key-script actions, also used by tests.
+int writeScreenText(const char *path);
+int writeScreenAttributes(const char *path);
+std::string screenText();        // 25 lines of 80 characters, UTF-8, each ending in '\n'
+std::string screenAttributes();  // 25 lines of 80 two-digit hex numbers

@@ -1,0 +1,112 @@
+// key_script.cpp - parses key scripts: plain characters are keys, <Name>
+// tokens name keys, <0xNN> gives a code, and <screen:..>, <attrs:..>,
+// <picture:..>, <ahead:N>, <idle:N>, <wait> are actions and timing marks.
+#include "platform/key_script.h"
+
+#include <cstdlib>
+
+namespace {
+struct KeyName {
+  const char *name;
+  int code;
+};
+constexpr KeyName KEY_NAMES[] = {
+    {"Enter", 0x0D}, {"Esc", 0x1B},  {"Bksp", 0x08}, {"Tab", 0x09},  {"Up", 0xC8},
+    {"Down", 0xD0},  {"Left", 0xCB}, {"Right", 0xCD}, {"Home", 0xC7}, {"End", 0xCF},
+    {"PgUp", 0xC9},  {"PgDn", 0xD1}, {"Del", 0xD3},  {"F1", 0xBB},
+};
+
+// A whole number 0..limit from text, or -1.
+long parseCount(const std::string &text, long limit) {
+  if (text.empty() || text.size() > 9) return -1;
+  for (char c : text)
+    if (c < '0' || c > '9') return -1;
+  long n = std::strtol(text.c_str(), nullptr, 10);
+  return n > limit ? -1 : n;
+}
+}  // namespace
+
+int keyCodeByName(const std::string &name) {
+  for (const KeyName &k : KEY_NAMES)
+    if (name == k.name) return k.code;
+  return -1;
+}
+
+int parseKeyScript(const std::string &text, std::vector<ScriptKey> *keys, std::string *error) {
+  keys->clear();
+  ScriptKey pending{0, DEFAULT_IDLE_TESTS, false, {}};
+  long aheadLeft = 0;       // keys still to be marked as typed ahead
+  bool inWait = false;      // actions now belong to the next wait
+  auto addKey = [&](int code) {
+    pending.code = code;
+    if (aheadLeft > 0) {
+      pending.typedAhead = true;
+      aheadLeft--;
+    }
+    keys->push_back(pending);
+    pending = ScriptKey{0, DEFAULT_IDLE_TESTS, false, {}};
+    inWait = false;
+  };
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c != '<') {
+      if (c >= 0x80) {
+        *error = "non-ASCII character in key script at offset " + std::to_string(i);
+        return 0;
+      }
+      addKey(c);
+      i++;
+      continue;
+    }
+    if (i + 1 < text.size() && text[i + 1] == '<') {
+      addKey('<');
+      i += 2;
+      continue;
+    }
+    size_t close = text.find('>', i);
+    if (close == std::string::npos) {
+      *error = "unclosed '<' in key script at offset " + std::to_string(i);
+      return 0;
+    }
+    std::string token = text.substr(i + 1, close - i - 1);
+    i = close + 1;
+    size_t colon = token.find(':');
+    std::string word = token.substr(0, colon);
+    std::string arg = colon == std::string::npos ? "" : token.substr(colon + 1);
+    int named = keyCodeByName(token);
+    if (named >= 0) {
+      addKey(named);
+    } else if (token.size() == 4 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
+      char *end = nullptr;
+      long code = std::strtol(token.c_str() + 2, &end, 16);
+      if (*end != '\0' || code < 0 || code > 0xFF) {
+        *error = "bad key code <" + token + ">";
+        return 0;
+      }
+      addKey(static_cast<int>(code));
+    } else if (colon != std::string::npos && (word == "screen" || word == "attrs" || word == "picture")) {
+      if (arg.empty()) {
+        *error = "<" + word + ":> needs a path";
+        return 0;
+      }
+      ScriptActionKind kind = word == "screen" ? ACTION_SCREEN : word == "attrs" ? ACTION_ATTRS : ACTION_PICTURE;
+      pending.actions.push_back({kind, arg, inWait});
+    } else if (colon != std::string::npos && (word == "ahead" || word == "idle")) {
+      long n = parseCount(arg, 100000000);
+      if (n < 0) {
+        *error = "bad count in <" + token + ">";
+        return 0;
+      }
+      if (word == "ahead") aheadLeft = n;
+      else pending.idleTests = n;
+    } else if (token == "wait") {
+      inWait = true;
+    } else {
+      *error = "unknown key script token <" + token + ">";
+      return 0;
+    }
+  }
+  pending.code = -1;
+  keys->push_back(pending);
+  return 1;
+}

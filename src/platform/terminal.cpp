@@ -1,0 +1,255 @@
+// terminal.cpp - the terminal front end: shows the 80x25 console model at
+// the top left of the terminal through ncursesw and reads keys as raw bytes.
+// The terminal is taken over lazily, at the first key read or test, so that
+// everything start-up prints (the banner, a failure message) goes to the
+// normal screen. Output is sent only when the program reads or tests for a
+// key, and only the cells that changed since the last present.
+// Escape sequences: all text output goes through ncurses (alternate screen,
+// colours, cursor); raw bytes are written only for the graphics display.
+#include "platform/terminal.h"
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <curses.h>
+#include <deque>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/graphics_present.h"
+#include "platform/key_decode.h"
+#include "platform/terminal_colours.h"
+#include "platform/terminal_input.h"
+
+// From the graphics kit, whose header cannot meet curses.h (getmaxx, getmaxy).
+int graphicsActive();
+
+namespace {
+constexpr int ESC_WAIT_MS = 25;  // how long a lone Esc waits for the rest of a sequence
+
+struct TerminalState {
+  int active = 0;                                // initscr done, not yet ended
+  uint8_t shown[SCREEN_ROWS][SCREEN_COLS][2]{};  // what the terminal shows
+  int shownValid = 0;                            // shown[] matches the terminal
+  int tooSmall = 0;                              // the notice is up instead of the screen
+  int pairs[16][16]{};                           // ncurses pair per colour, 0 = not made
+  std::vector<unsigned char> input;              // bytes read and not yet decoded
+  std::deque<int> codes;                         // decoded key codes not yet read
+};
+TerminalState term;
+
+int pairFor(int fg, int bg) {
+  if (!has_colors()) return 0;
+  int &pair = term.pairs[fg][bg];
+  if (pair == 0) {
+    pair = alloc_pair(terminalColourIndex(fg), terminalColourIndex(bg));
+    if (pair < 0) pair = 0;
+  }
+  return pair;
+}
+
+void drawCell(int row, int col, uint8_t ch, uint8_t attribute) {
+  int fg = attribute & 15, bg = attribute >> 4;
+  attr_t attrs = A_NORMAL;
+  if (terminalColourCount() < 16 && fg >= 8) attrs |= A_BOLD;
+  int pair = pairFor(fg, bg);
+  wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode[ch]), 0};
+  cchar_t cell;
+  setcchar(&cell, text, attrs, 0, &pair);
+  mvadd_wch(row, col, &cell);
+}
+
+void restoreOnSignal(int sig) {
+  if (term.active) {
+    term.active = 0;
+    endwin();
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void installSignalHandlers() {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    std::signal(sig, restoreOnSignal);
+}
+
+void start() {
+  std::setlocale(LC_ALL, "");
+  std::fflush(stdout);
+  set_escdelay(ESC_WAIT_MS);
+  initscr();
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);  // sequences are decoded by us, unknown ones dropped
+  intrflush(stdscr, FALSE);
+  meta(stdscr, TRUE);
+  if (has_colors()) {
+    start_color();
+    setUpTerminalColours();
+  }
+  term.active = 1;
+  term.shownValid = 0;
+  std::memset(term.pairs, 0, sizeof term.pairs);
+  installSignalHandlers();
+}
+
+void showTooSmall(int cols, int rows) {
+  erase();
+  mvprintw(0, 0, "Meshview needs a terminal of at least %dx%d;", SCREEN_COLS, SCREEN_ROWS);
+  mvprintw(1, 0, "this one is %dx%d. Please make it larger.", cols, rows);
+  refresh();
+}
+
+void presentText() {
+  for (int r = 0; r < SCREEN_ROWS; r++)
+    for (int c = 0; c < SCREEN_COLS; c++) {
+      const uint8_t *cell = screenCells[r][c];
+      if (term.shownValid && cell[0] == term.shown[r][c][0] && cell[1] == term.shown[r][c][1]) continue;
+      drawCell(r, c, cell[0], cell[1]);
+      term.shown[r][c][0] = cell[0];
+      term.shown[r][c][1] = cell[1];
+    }
+  term.shownValid = 1;
+  TextInfo info;
+  readTextInfo(&info);
+  int row = info.winTop + info.curY - 2, col = info.winLeft + info.curX - 2;
+  curs_set(1);
+  move(row, col);
+  refresh();
+}
+
+void present() {
+  if (!term.active) start();
+  int rows, cols;
+  getmaxyx(stdscr, rows, cols);
+  if (rows < SCREEN_ROWS || cols < SCREEN_COLS) {
+    showTooSmall(cols, rows);
+    term.tooSmall = 1;
+    return;
+  }
+  if (term.tooSmall) {
+    term.tooSmall = 0;
+    terminalRedrawText();
+  }
+  if (graphicsActive()) {
+    graphicsPresent(0);
+    return;
+  }
+  presentText();
+}
+
+// One byte from the terminal within timeoutMs (-1: wait), -1 when none came,
+// -2 when the terminal was resized (the screen has been repainted).
+int fetchByte(int timeoutMs) {
+  timeout(timeoutMs);
+  int c = getch();
+  if (c == ERR) return -1;
+  if (c == KEY_RESIZE || c > 255) {
+    terminalRedrawText();
+    present();
+    return -2;
+  }
+  return c;
+}
+
+void queueKey(int key) {
+  if (key >= 0x80) {
+    term.codes.push_back(0);
+    term.codes.push_back(key - 0x80);
+  } else {
+    term.codes.push_back(key);
+  }
+}
+
+// Decodes input into key codes until one is queued; when block is 0, stops
+// as soon as the terminal has nothing more to give.
+void pumpKeys(int block) {
+  while (term.codes.empty()) {
+    while (!term.input.empty()) {
+      int consumed = 0, key = 0;
+      KeyDecodeResult r = decodeKeyBytes(term.input.data(), static_cast<int>(term.input.size()), &consumed, &key);
+      if (r == DECODE_INCOMPLETE) break;
+      term.input.erase(term.input.begin(), term.input.begin() + consumed);
+      if (r == DECODE_KEY) queueKey(key);
+    }
+    if (!term.codes.empty()) return;
+    int c = fetchByte(term.input.empty() ? (block ? -1 : 0) : ESC_WAIT_MS);
+    if (c == -2) continue;
+    if (c == -1) {
+      if (term.input.empty()) return;
+      // The rest of a sequence never came: a lone Esc is the Esc key, a
+      // broken sequence is dropped.
+      if (term.input.size() == 1 && term.input[0] == 0x1B) queueKey(0x1B);
+      term.input.clear();
+      continue;
+    }
+    term.input.push_back(static_cast<unsigned char>(c));
+  }
+}
+
+int popCode() {
+  int code = term.codes.front();
+  term.codes.pop_front();
+  return code;
+}
+}  // namespace
+
+int terminalIsActive() { return term.active; }
+
+void terminalStop() {
+  if (!term.active) return;
+  term.active = 0;
+  endwin();
+  std::fflush(stdout);
+}
+
+int terminalReadKeyByte() {
+  if (!term.codes.empty()) return popCode();
+  present();
+  pumpKeys(1);
+  return popCode();
+}
+
+int terminalKeyWaiting() {
+  if (!term.codes.empty()) return 1;
+  present();
+  pumpKeys(0);
+  return term.codes.empty() ? 0 : 1;
+}
+
+void terminalPresentNow() {
+  present();
+}
+
+int terminalColourPair(int fg, int bg) { return pairFor(fg & 15, bg & 15); }
+
+void terminalSize(int *cols, int *rows, int *pixelWidth, int *pixelHeight) {
+  *cols = 0, *rows = 0, *pixelWidth = 0, *pixelHeight = 0;
+  if (term.active) getmaxyx(stdscr, *rows, *cols);
+  struct winsize ws;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0) {
+    if (!term.active) *cols = ws.ws_col, *rows = ws.ws_row;
+    *pixelWidth = ws.ws_xpixel;
+    *pixelHeight = ws.ws_ypixel;
+  }
+}
+
+void terminalRedrawText() {
+  term.shownValid = 0;
+  if (term.active) clearok(curscr, TRUE);
+}
+
+void terminalWriteRaw(const char *bytes, long length) {
+  std::fflush(stdout);
+  while (length > 0) {
+    ssize_t n = write(STDOUT_FILENO, bytes, static_cast<size_t>(length));
+    if (n <= 0) return;
+    bytes += n;
+    length -= n;
+  }
+}

@@ -1,0 +1,32 @@
+// main_menu.cpp - the titles and entries of the main menu with their help
+// lines and commands. An entry without a command does nothing when chosen.
+#include "shell/shell.h"
+#include "tui/tui.h"
+
+void setUpMainMenu() {
+  addMenuTitle("~About");
+  addMenuEntry("~Author", "Info about author", 0, authorScreen);
+
+  addMenuTitle("~Surface");
+  addMenuEntry("~Add", "Add a Surface to current Graph", 1, nullptr);
+  addMenuEntry("~Change", "Change current Surface", 1, nullptr);
+  addMenuEntry("~Delete", "Delete a Surface from current Graph", 1, nullptr);
+  addMenuEntry("~Edit", "Edit the current Surface", 1, nullptr);
+  addMenuEntry("~Graph", "Display current Graph", 1, nullptr);
+
+  addMenuTitle("~Graphs");
+  addMenuEntry("~Add", "Add a new Graph", 2, nullptr);
+  addMenuEntry("~Delete", "Delete a Graph", 2, nullptr);
+  addMenuEntry("~Load", "Load a new Graph", 2, nullptr);
+  addMenuEntry("~Save", "Update Graph Data File", 2, nullptr);
+
+  addMenuTitle("~Options");
+  addMenuEntry("~Edit", "Edit Options", 3, nullptr);
+  addMenuEntry("~Display", "Display Options", 3, nullptr);
+  addMenuEntry("~Save Setup", "Save Setup", 3, nullptr);
+
+  addMenuTitle("~Quit");
+  addMenuEntry("~Quit", "Exit from Meshview", 4, quitProgram);
+
+  drawMenuBar();
+}

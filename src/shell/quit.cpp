@@ -1,0 +1,33 @@
+// quit.cpp - the Quit command: offers to save changed graphs, then gives the
+// console back as it was found and ends the program with status 0.
+#include "files/graph_file.h"
+#include "platform/bios.h"
+#include "platform/frontend.h"
+#include "shell/records.h"
+#include "shell/shell.h"
+#include "tui/tui.h"
+
+void quitProgram() {
+  if (graphTable.modified) {
+    SavedBlock block = openWindow(21, 4, 60, 8, 4, 15, FRAME_DOUBLE);
+    moveCursor(3, 3);
+    consolePrint("Save changes before exiting? (y/n)");
+    hideCursor(ATTR_HIDDEN_RED);
+    int key;
+    do {
+      key = readKey();
+    } while (key != 'y' && key != 'Y' && key != 'n' && key != 'N' && key != KEY_ESC);
+    closeWindow(21, 4, 60, 8, block);
+    if (key == KEY_ESC) return;
+    if (key == 'y' || key == 'Y') saveGraphs();
+  }
+  setTextMode(SavedTextInfo.currentMode);
+  if (savedScreen)
+    restoreCells(SavedTextInfo.winLeft, SavedTextInfo.winTop, SavedTextInfo.winRight, SavedTextInfo.winBottom,
+                 savedScreen);
+  setWindow(SavedTextInfo.winLeft, SavedTextInfo.winTop, SavedTextInfo.winRight, SavedTextInfo.winBottom);
+  moveCursor(SavedTextInfo.curX, SavedTextInfo.curY);
+  setAttribute(SavedTextInfo.attribute);
+  writeKeyboardFlags(savedKeyboardFlags);
+  platformExit(0);
+}

@@ -1,0 +1,67 @@
+// menu.cpp - the menu table: titles with their entries, help lines and
+// handlers, and the drawing of the menu bar on screen row 1.
+#include <cstring>
+
+#include "platform/console.h"
+#include "tui/hot_letter.h"
+#include "tui/tui.h"
+
+MenuTable menuTable;
+
+namespace {
+// A heap copy of text (null when the heap is exhausted).
+char *copyText(const char *text) {
+  size_t length = std::strlen(text);
+  char *copy = static_cast<char *>(allocBlock(length + 1));
+  if (copy) std::memcpy(copy, text, length + 1);
+  return copy;
+}
+}  // namespace
+
+void resetMenus() { std::memset(&menuTable, 0, sizeof menuTable); }
+
+void addMenuTitle(const char *text) {
+  int i = menuTable.count;
+  MenuTitle &t = menuTable.titles[i];
+  t.column = i == 0 ? 2 : static_cast<uint8_t>(menuTable.titles[i - 1].column + menuTable.titles[i - 1].titleWidth + 4);
+  t.entryCount = 0;
+  t.titleWidth = 0;
+  t.entryWidth = 0;
+  t.title = copyText(text);
+  t.titleWidth = static_cast<uint8_t>(shownLength(text));
+  menuTable.count++;
+}
+
+void addMenuEntry(const char *text, const char *help, int title, MenuHandler handler) {
+  MenuTitle &t = menuTable.titles[title];
+  int k = t.entryCount;
+  t.handlers[k] = handler;
+  t.helps[k] = copyText(help);
+  t.entries[k] = copyText(text);
+  int width = shownLength(text);
+  if (width > t.entryWidth) t.entryWidth = static_cast<uint8_t>(width);
+  t.entryCount++;
+}
+
+void drawMenuTitle(int i, int foreground, int hot, int background) {
+  setWindow(1, 1, SCREEN_COLS, SCREEN_ROWS);
+  setAttribute(background * 16 + foreground);
+  moveCursor(menuTable.titles[i].column, 1);
+  for (const char *p = menuTable.titles[i].title; p && *p; p++) {
+    if (*p == '~' && p[1]) {
+      setForeground(hot);
+      consolePutChar(static_cast<unsigned char>(*++p));
+      setForeground(foreground);
+    } else {
+      consolePutChar(static_cast<unsigned char>(*p));
+    }
+  }
+}
+
+void drawMenuBar() {
+  setWindow(1, 1, SCREEN_COLS, 1);
+  setBackground(7);
+  clearWindow();
+  for (int i = 0; i < menuTable.count; i++) drawMenuTitle(i, 0, 4, 7);
+  setWindow(1, 1, SCREEN_COLS, SCREEN_ROWS);
+}

@@ -1,0 +1,120 @@
+// window.cpp - framed, shadowed pop-up windows over a saved screen rectangle,
+// list lines with hot letters, the hidden cursor and the key reader.
+#include <cstring>
+
+#include "platform/console.h"
+#include "tui/tui.h"
+
+namespace {
+// Frame characters per style: top-left, top-right, bottom-left, bottom-right,
+// horizontal, vertical.
+constexpr uint8_t FRAME_DOUBLE_CHARS[6] = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
+constexpr uint8_t FRAME_SINGLE_CHARS[6] = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
+constexpr uint8_t FRAME_DOUBLE_SIDES_CHARS[6] = {0xD6, 0xB7, 0xD3, 0xBD, 0xC4, 0xBA};
+constexpr uint8_t FRAME_DOUBLE_TOP_CHARS[6] = {0xD5, 0xB8, 0xD4, 0xBE, 0xCD, 0xB3};
+
+// When the heap is exhausted a window still opens (a message about the lack
+// of memory needs one): its screen is kept in one of these reserve blocks.
+constexpr int RESERVE_BLOCKS = 4;
+constexpr size_t RESERVE_SIZE = SCREEN_COLS * SCREEN_ROWS * 2;
+uint8_t reserveBlocks[RESERVE_BLOCKS][RESERVE_SIZE];
+bool reserveInUse[RESERVE_BLOCKS];
+
+SavedBlock takeBlock(size_t size) {
+  if (void *block = allocBlock(size)) return static_cast<SavedBlock>(block);
+  for (int i = 0; i < RESERVE_BLOCKS; i++)
+    if (!reserveInUse[i] && size <= RESERVE_SIZE) {
+      reserveInUse[i] = true;
+      return reserveBlocks[i];
+    }
+  return nullptr;
+}
+
+void releaseBlock(SavedBlock block) {
+  for (int i = 0; i < RESERVE_BLOCKS; i++)
+    if (block == reserveBlocks[i]) {
+      reserveInUse[i] = false;
+      return;
+    }
+  freeBlock(block);
+}
+
+const uint8_t *frameFor(int style, const uint8_t *custom) {
+  switch (style) {
+    case FRAME_CUSTOM: return custom;
+    case FRAME_DOUBLE: return FRAME_DOUBLE_CHARS;
+    case FRAME_SINGLE: return FRAME_SINGLE_CHARS;
+    case FRAME_DOUBLE_SIDES: return FRAME_DOUBLE_SIDES_CHARS;
+    default: return FRAME_DOUBLE_TOP_CHARS;
+  }
+}
+}  // namespace
+
+int readKey() {
+  int key = readKeyByte();
+  if (key == 0) key = 0x80 + readKeyByte();
+  return key;
+}
+
+SavedBlock openWindow(int left, int top, int right, int bottom, int background, int foreground, int style,
+                      const uint8_t *frameChars) {
+  size_t size = static_cast<size_t>(bottom - top + 2) * static_cast<size_t>(right - left + 3) * 2;
+  SavedBlock block = takeBlock(size);
+  if (!block) return nullptr;
+  saveCells(left, top, right + 2, bottom + 1, block);
+
+  setWindow(left + 1, top + 1, right + 2, bottom + 1);  // the shadow
+  setBackground(0);
+  clearWindow();
+  setWindow(left, top, right, bottom);
+  setAttribute(background * 16 + foreground);
+  clearWindow();
+  // One row taller than the frame, so the bottom-right corner does not scroll.
+  setWindow(left, top, right, bottom + 1);
+
+  const uint8_t *f = frameFor(style, frameChars);
+  int width = right - left + 1;
+  consolePutChar(f[0]);
+  for (int i = 0; i < width - 2; i++) consolePutChar(f[4]);
+  consolePutChar(f[1]);
+  for (int r = 2; r <= bottom - top; r++) {
+    moveCursor(1, r);
+    consolePutChar(f[5]);
+    moveCursor(width, r);
+    consolePutChar(f[5]);
+  }
+  consolePutChar(f[2]);
+  for (int i = 0; i < width - 2; i++) consolePutChar(f[4]);
+  consolePutChar(f[3]);
+  return block;
+}
+
+void closeWindow(int left, int top, int right, int bottom, SavedBlock block) {
+  if (!block) return;
+  restoreCells(left, top, right + 2, bottom + 1, block);
+  releaseBlock(block);
+}
+
+void drawListLine(int row, const char *text, int foreground, int hot, int background, int width) {
+  setAttribute(background * 16 + foreground);
+  moveCursor(1, row + 1);
+  consolePutChar(' ');
+  int shown = 0;
+  for (const char *p = text; *p; p++) {
+    if (*p == '~' && p[1]) {
+      setForeground(hot);
+      consolePutChar(static_cast<unsigned char>(*++p));
+      setForeground(foreground);
+    } else {
+      consolePutChar(static_cast<unsigned char>(*p));
+    }
+    shown++;
+  }
+  setAttribute(background * 17);
+  for (; shown < width; shown++) consolePutChar(' ');
+}
+
+void hideCursor(int attribute) {
+  setAttribute(attribute);
+  consolePrint("  \b\b");
+}

@@ -1,0 +1,83 @@
+// test_support.h - what the test suites share: a fresh headless console with
+// a key script, screen rows as text, a scoped temporary directory, and
+// running the real program on a key script in a child process.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/console.h"
+#include "platform/headless.h"
+#include "platform/memory.h"
+#include "shell/records.h"
+#include "tui/tui.h"
+
+// Resets the console, menus and records and starts headless mode on script.
+inline void startScript(const std::string &script) {
+  resetConsole();
+  resetMenus();
+  resetRecords();
+  std::string error;
+  ASSERT_EQ(startHeadless(script, &error), 1) << error;
+}
+
+// Screen row r (1-based) as UTF-8 text.
+inline std::string screenRow(const std::string &screen, int r) {
+  std::istringstream in(screen);
+  std::string line;
+  for (int i = 0; i < r && std::getline(in, line);) i++;
+  return line;
+}
+inline std::string screenRow(int r) { return screenRow(screenText(), r); }
+
+// The attribute of the cell at (col, row), 1-based, in the live console.
+inline int cellAttribute(int col, int row) { return screenCells[row - 1][col - 1][1]; }
+inline int cellChar(int col, int row) { return screenCells[row - 1][col - 1][0]; }
+
+inline std::string readWholeFile(const std::filesystem::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A temporary directory, removed with everything in it when the test ends.
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    char pattern[] = "/tmp/meshview-test-XXXXXX";
+    path = mkdtemp(pattern);
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+  std::filesystem::path operator/(const std::string &name) const { return path / name; }
+};
+
+struct RunResult {
+  int status;          // exit status, or 128 + signal
+  std::string output;  // standard output
+};
+
+// Runs the program headless on a key script in directory dir.
+inline RunResult runProgram(const std::filesystem::path &dir, const std::string &script,
+                            const std::string &extraArgs = "") {
+  std::filesystem::path scriptPath = dir / "keys.txt";
+  std::ofstream(scriptPath, std::ios::binary) << script;
+  std::string command = "cd '" + dir.string() + "' && '" MESHVIEW_BINARY "' --keys-file keys.txt " + extraArgs +
+                        " 2>stderr.txt";
+  RunResult result{-1, ""};
+  FILE *pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+  int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
