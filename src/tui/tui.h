@@ -95,3 +95,6 @@ int pullDownList(int left, int top, int right, int bottom, int count, char *cons
 int runPullDown(int n);
 // The main loop; never returns.
 [[noreturn]] void runMainMenu(int selected);
+
+#include "tui/choice_list.h"
+#include "tui/fields.h"

@@ -1,0 +1,2 @@
+// choice_list.h - the centred dialog with a title and a scrolling list.
+#pragma once
