@@ -49,3 +49,90 @@ struct CompiledExpr {
 // defined in expr/text_buffers.cpp).
 extern char EditBuffer[TEXT_BUFFER_SIZE];    // text being typed, line read, solid texts
 extern char BackupBuffer[TEXT_BUFFER_SIZE];  // unedited field text; compiler's normalised text
+
+// ---------------------------------------------------------------------------
+// Opcode tables (opcode_tables.cpp), indexed by opcode; slot 0 is no opcode.
+
+// What an opcode does to the evaluation stack.
+enum OpcodeKind : uint8_t {
+  KIND_TOKEN,     // never in a compiled form: parentheses, end of text
+  KIND_OPERAND,   // pushes one value
+  KIND_FUNCTION,  // a function name: replaces the top value
+  KIND_NEGATION,  // replaces the top value; made from a unary minus
+  KIND_BINARY,    // replaces the two top values by one
+};
+
+extern const char *const opcodeNames[OPCODE_COUNT + 1];  // "ADD", "NUMBER", ... ORDER OP
+extern const uint8_t opcodeKinds[OPCODE_COUNT + 1];      // OpcodeKind of each opcode. ORDER OP
+
+// ---------------------------------------------------------------------------
+// Compiler: tokenizer (tokenizer.cpp) and parser (parser.cpp). One compilation
+// at a time; the state below is owned by the compiler and reset by
+// resetCompiler.
+
+constexpr double E_CONSTANT = 2.718281828;     // value of the constant E as typed
+constexpr double PI_CONSTANT = 3.1415926535;   // value of the constant PI as typed
+
+extern const char *inputCursor;  // read position in the source text
+extern char *normalisedCursor;   // write position of the normalised text (in BackupBuffer)
+extern int16_t allowX;           // nonzero when X may appear; set by compileExpression
+extern int16_t allowY;           // nonzero when Y may appear; set by compileExpression
+extern ExprEntry currentToken;   // the token just read by nextToken
+extern int16_t parseError;       // 1 after an error in the current compilation
+extern const char *errorString;  // constant message of the last error
+
+// Restores every compiler global to its start value.
+void resetCompiler();
+
+// Reads the next token at inputCursor into currentToken and appends its
+// normalised spelling at normalisedCursor; on a bad token sets parseError and
+// errorString and leaves currentToken.op as it was.
+void nextToken();
+
+// Records an error of the current compilation: parseError 1, errorString message.
+void failCompile(const char *message);
+
+// 1 when text compiled into out and BackupBuffer holds its normalised text;
+// 0 on an error, with parseError 1 and errorString the message. Texts of
+// TEXT_BUFFER_SIZE characters or more, and texts needing more than
+// MAX_EXPR_ENTRIES entries, are refused with "Expression too long". text must
+// not be BackupBuffer itself.
+int compileExpression(const char *text, int16_t xAllowed, int16_t yAllowed, CompiledExpr *out);
+
+// After source compiled: keeps the normalised text in BackupBuffer when it
+// reads back as the same tokens, else rewrites it with one blank wherever the
+// source had blanks between two tokens whose spellings touch.
+void mendNormalisedText(const char *source);
+
+// ---------------------------------------------------------------------------
+// Evaluator (evaluator.cpp). The stacks are owned by the evaluator and reset
+// by resetEvaluator.
+
+constexpr double DIVISOR_FLOOR = 0.1;  // smallest magnitude a divisor may have
+constexpr int ROW_CHUNK = 64;          // nodes evaluateRow works on at once
+
+struct EvalStack {
+  double slots[MAX_EXPR_ENTRIES];  // values under the top, bottom first
+  int16_t depth;                   // values left after the last evaluation popped its result
+};
+
+extern EvalStack evalStack;  // the one per-point stack; written by evaluate
+
+// Restores the evaluation stacks to their start value.
+void resetEvaluator();
+
+// The divisor actually used for b: b itself, or +-DIVISOR_FLOOR when its
+// magnitude is below the floor (+ for zero and negative zero).
+inline double flooredDivisor(double b) {
+  if (b < DIVISOR_FLOOR && b > -DIVISOR_FLOOR) return b >= 0 ? DIVISOR_FLOOR : -DIVISOR_FLOOR;
+  return b;
+}
+
+// The value of the compiled entries at (x, y). Range bounds are evaluated at
+// x = y = 0. Only forms that compiled without error may be given.
+double evaluate(const ExprEntry *entries, int16_t count, double x, double y);
+
+// The value of the compiled entries at each of n nodes (xs[k], ys[k]) into
+// results[k]; bit for bit what evaluate gives for each node.
+void evaluateRow(const ExprEntry *entries, int16_t count, const double *xs, const double *ys,
+                 int n, double *results);
