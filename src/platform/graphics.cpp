@@ -1,32 +1,249 @@
-// graphics.cpp - adapter detection and the switch between text and graphics.
+// graphics.cpp - adapter detection, the table of graphics modes, the switch
+// between text and graphics, pages, colours and the kit's option globals.
 #include "platform/graphics.h"
 
+#include <cstring>
+
+#include "platform/graphics_present.h"
+#include "platform/graphics_state.h"
+#include "platform/terminal.h"
+
 int16_t emulatedAdapter = VGA;
+GraphicsOutput graphicsOutput = OUTPUT_AUTO;
+int graphicsFramesPerSecond = 30;
+unsigned graphicsVisibleGeneration = 0;
+GraphicsState gfx;
 
 namespace {
-int16_t initDriver = VGA;  // driver given to initgraph
-int16_t initMode = 1;
-int inGraphics = 0;
+
+// Every mode of every adapter. The first mode listed for an adapter with
+// several of the highest resolution is the one detection reports.
+const GraphicsModeInfo modeTable[] = {
+    {CGA, 0, 320, 200, 4, 1, PALETTE_CGA0},
+    {CGA, 1, 320, 200, 4, 1, PALETTE_CGA1},
+    {CGA, 2, 320, 200, 4, 1, PALETTE_CGA2},
+    {CGA, 3, 320, 200, 4, 1, PALETTE_CGA3},
+    {CGA, 4, 640, 200, 2, 1, PALETTE_MONO},
+    {MCGA, 0, 320, 200, 4, 1, PALETTE_CGA0},
+    {MCGA, 1, 320, 200, 4, 1, PALETTE_CGA1},
+    {MCGA, 2, 320, 200, 4, 1, PALETTE_CGA2},
+    {MCGA, 3, 320, 200, 4, 1, PALETTE_CGA3},
+    {MCGA, 4, 640, 200, 2, 1, PALETTE_MONO},
+    {MCGA, 5, 640, 480, 2, 1, PALETTE_MONO},
+    {EGA, 0, 640, 200, 16, 4, PALETTE_STANDARD},
+    {EGA, 1, 640, 350, 16, 2, PALETTE_STANDARD},
+    {EGA64, 0, 640, 200, 16, 1, PALETTE_STANDARD},
+    {EGA64, 1, 640, 350, 4, 1, PALETTE_CGA1},
+    // The monochrome EGA has one real mode; start-up asks for it as mode 0.
+    {EGAMONO, 0, 640, 350, 2, 1, PALETTE_MONO},
+    {EGAMONO, 3, 640, 350, 2, 1, PALETTE_MONO},
+    {IBM8514, 0, 640, 480, 256, 1, PALETTE_256},
+    {IBM8514, 1, 1024, 768, 256, 1, PALETTE_256},
+    {HERCMONO, 0, 720, 348, 2, 2, PALETTE_MONO},
+    {ATT400, 0, 320, 200, 4, 1, PALETTE_CGA0},
+    {ATT400, 1, 320, 200, 4, 1, PALETTE_CGA1},
+    {ATT400, 2, 320, 200, 4, 1, PALETTE_CGA2},
+    {ATT400, 3, 320, 200, 4, 1, PALETTE_CGA3},
+    {ATT400, 4, 640, 200, 2, 1, PALETTE_MONO},
+    {ATT400, 5, 640, 400, 2, 1, PALETTE_MONO},
+    {VGA, 0, 640, 200, 16, 4, PALETTE_STANDARD},
+    {VGA, 1, 640, 350, 16, 2, PALETTE_STANDARD},
+    {VGA, 2, 640, 480, 16, 1, PALETTE_STANDARD},
+    {PC3270, 0, 720, 350, 2, 1, PALETTE_MONO},
+};
+
+struct AdapterName {
+  const char *name;
+  int16_t adapter;
+};
+const AdapterName adapterNames[] = {
+    {"cga", CGA},         {"mcga", MCGA},         {"ega", EGA},       {"ega64", EGA64},
+    {"egamono", EGAMONO}, {"ibm8514", IBM8514},   {"herc", HERCMONO}, {"att400", ATT400},
+    {"vga", VGA},         {"pc3270", PC3270},     {"none", NO_GRAPHICS_HARDWARE},
+};
+
 }  // namespace
+
+// The standard 16 colours: black, blue, green, cyan, red, magenta, brown,
+// light grey, dark grey and the eight light ones.
+const uint8_t standardRgb[16][3] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
+
+namespace {
+
+// The four colours of the 320x200 palettes, as standard colour numbers.
+const uint8_t cgaPalettes[4][4] = {{0, 10, 12, 14}, {0, 11, 13, 15}, {0, 2, 4, 6}, {0, 3, 5, 7}};
+
+// Nearest standard colour to rgb; lit colours never map to black.
+int nearestStandard(const uint8_t rgb[3], int lit) {
+  int best = lit ? 1 : 0, bestDistance = 1 << 30;
+  for (int s = lit ? 1 : 0; s < 16; s++) {
+    int distance = 0;
+    for (int k = 0; k < 3; k++) distance += (rgb[k] - standardRgb[s][k]) * (rgb[k] - standardRgb[s][k]);
+    if (distance < bestDistance) bestDistance = distance, best = s;
+  }
+  return best;
+}
+
+void setRgb(int c, const uint8_t rgb[3]) { std::memcpy(gfx.rgb[c], rgb, 3); }
+
+void loadPalette(int palette) {
+  std::memset(gfx.rgb, 0, sizeof gfx.rgb);
+  if (palette == PALETTE_MONO) {
+    setRgb(1, standardRgb[15]);
+  } else if (palette >= PALETTE_CGA0 && palette <= PALETTE_CGA3) {
+    for (int c = 0; c < 4; c++) setRgb(c, standardRgb[cgaPalettes[palette - PALETTE_CGA0][c]]);
+  } else {
+    for (int c = 0; c < 16; c++) setRgb(c, standardRgb[c]);
+  }
+  if (palette == PALETTE_256) {
+    // A 6x6x6 colour cube, then a ramp of greys.
+    static const uint8_t level[6] = {0x00, 0x33, 0x66, 0x99, 0xCC, 0xFF};
+    for (int c = 16; c < 232; c++) {
+      uint8_t rgb[3] = {level[(c - 16) / 36], level[(c - 16) / 6 % 6], level[(c - 16) % 6]};
+      setRgb(c, rgb);
+    }
+    for (int c = 232; c < 256; c++) {
+      uint8_t grey = static_cast<uint8_t>(8 + (c - 232) * 10);
+      uint8_t rgb[3] = {grey, grey, grey};
+      setRgb(c, rgb);
+    }
+  }
+  for (int c = 0; c < 256; c++) gfx.standard[c] = static_cast<uint8_t>(c < 16 && palette == PALETTE_STANDARD ? c : nearestStandard(gfx.rgb[c], c != 0));
+}
+
+// The mode detection and initgraph fall back to for an adapter: its first
+// mode of the most pixels.
+const GraphicsModeInfo *defaultMode(int driver) {
+  const GraphicsModeInfo *best = nullptr;
+  for (const GraphicsModeInfo &m : modeTable)
+    if (m.driver == driver && (!best || m.width * m.height > best->width * best->height)) best = &m;
+  return best;
+}
+
+// Switches to mode m: fresh blank pages and the kit's defaults.
+void enterMode(const GraphicsModeInfo &m) {
+  gfx.mode = m;
+  size_t size = static_cast<size_t>(m.width) * m.height;
+  for (int p = 0; p < MAX_GRAPHICS_PAGES; p++) gfx.pages[p].assign(p < m.pages ? size : 0, 0);
+  gfx.activePage = gfx.visualPage = 0;
+  gfx.active = gfx.pages[0].data();
+  gfx.maxColour = m.colours - 1;
+  gfx.colour = gfx.maxColour;
+  gfx.x = gfx.y = 0;
+  loadPalette(m.palette);
+  graphicsVisibleGeneration++;
+}
+
+}  // namespace
+
+void resetGraphics() {
+  emulatedAdapter = VGA;
+  graphicsOutput = OUTPUT_AUTO;
+  graphicsFramesPerSecond = 30;
+  graphicsVisibleGeneration = 0;
+  gfx.inGraphics = 0;
+  enterMode(*findGraphicsMode(VGA, 1));
+  resetGraphicsDisplay();
+}
+
+int setAdapterByName(const char *name) {
+  for (const AdapterName &a : adapterNames)
+    if (std::strcmp(name, a.name) == 0) {
+      emulatedAdapter = a.adapter;
+      return 1;
+    }
+  return 0;
+}
+
+int setGraphicsOutputByName(const char *name) {
+  static const char *const names[] = {"auto", "braille", "sixel", "kitty"};  // ORDER GraphicsOutput
+  for (int k = 0; k < 4; k++)
+    if (std::strcmp(name, names[k]) == 0) {
+      graphicsOutput = static_cast<GraphicsOutput>(k);
+      return 1;
+    }
+  return 0;
+}
+
+const GraphicsModeInfo *findGraphicsMode(int driver, int mode) {
+  for (const GraphicsModeInfo &m : modeTable)
+    if (m.driver == driver && m.mode == mode) return &m;
+  return nullptr;
+}
 
 void detectgraph(int16_t *driver, int16_t *mode) {
   *driver = emulatedAdapter;
-  *mode = 0;
+  const GraphicsModeInfo *m = defaultMode(emulatedAdapter);
+  *mode = m ? m->mode : 0;
 }
 
 int registerfarbgidriver(GraphicsDriverId) { return 0; }
 
+// An unknown adapter leaves the screen in text mode and reports
+// NO_GRAPHICS_HARDWARE in *driver; an unknown mode takes the adapter's default.
 void initgraph(int16_t *driver, int16_t *mode, const char *) {
-  initDriver = *driver;
-  initMode = *mode;
-  inGraphics = 1;
+  if (*driver == DETECT) detectgraph(driver, mode);
+  const GraphicsModeInfo *m = findGraphicsMode(*driver, *mode);
+  if (!m) m = defaultMode(*driver);
+  if (!m) {
+    *driver = NO_GRAPHICS_HARDWARE;
+    return;
+  }
+  *mode = m->mode;
+  enterMode(*m);
+  gfx.inGraphics = 1;
 }
 
 void setgraphmode(int mode) {
-  initMode = static_cast<int16_t>(mode);
-  inGraphics = 1;
+  const GraphicsModeInfo *m = findGraphicsMode(gfx.mode.driver, mode);
+  enterMode(m ? *m : *defaultMode(gfx.mode.driver));
+  gfx.inGraphics = 1;
 }
 
-void restorecrtmode() { inGraphics = 0; }
+void restorecrtmode() {
+  gfx.inGraphics = 0;
+  if (terminalIsActive()) graphicsLeaveTerminal();
+}
 
-int graphicsActive() { return inGraphics; }
+int graphicsActive() { return gfx.inGraphics; }
+
+void setactivepage(int page) {
+  if (page < 0 || page >= gfx.mode.pages) return;
+  gfx.activePage = page;
+  gfx.active = gfx.pages[page].data();
+}
+
+void setvisualpage(int page) {
+  if (page < 0 || page >= gfx.mode.pages) return;
+  gfx.visualPage = page;
+  graphicsVisibleGeneration++;
+  if (gfx.inGraphics && terminalIsActive()) graphicsPresent(1);
+}
+
+int getmaxx() { return gfx.mode.width - 1; }
+int getmaxy() { return gfx.mode.height - 1; }
+int getmaxcolor() { return gfx.maxColour; }
+// Colour numbers beyond the mode's keep only the bits the mode has.
+void setcolor(int colour) { gfx.colour = colour & gfx.maxColour; }
+int getcolor() { return gfx.colour; }
+
+int graphicsPageCount() { return gfx.mode.pages; }
+int graphicsVisiblePageNumber() { return gfx.visualPage; }
+int graphicsActivePageNumber() { return gfx.activePage; }
+const GraphicsModeInfo &graphicsMode() { return gfx.mode; }
+
+const uint8_t *graphicsVisiblePage() { return gfx.pages[gfx.visualPage].data(); }
+
+void graphicsPaletteColour(int c, uint8_t rgb[3]) { std::memcpy(rgb, gfx.rgb[c & 255], 3); }
+int standardColourOf(int c) { return gfx.standard[c & 255]; }
+
+// The kit is in its start-up state before main runs, so the pages exist
+// even when graphics were never switched on.
+namespace {
+[[maybe_unused]] const int graphicsReady = (enterMode(*findGraphicsMode(VGA, 1)), 1);
+}  // namespace
