@@ -28,7 +28,7 @@ TEST_F(ConsoleTest, ControlCharactersMoveTheCursor) {
   setWindow(1, 1, 80, 25);
   consolePrint("ab\bX\nY\rZ");
   EXPECT_EQ(screenRow(1).substr(0, 3), "aX ");
-  EXPECT_EQ(screenRow(2).substr(0, 4), "  Z ");  // line feed keeps the column; CR returns
+  EXPECT_EQ(screenRow(2).substr(0, 4), "Z Y ");  // line feed keeps the column; CR returns
 }
 
 TEST_F(ConsoleTest, AWindowThatDoesNotFitIsIgnored) {

@@ -56,8 +56,12 @@ TEST(KeyDecode, Sequences) {
     KeyDecodeResult r = decodeKeyBytes(reinterpret_cast<const unsigned char *>(c.bytes.data()),
                                        static_cast<int>(c.bytes.size()), &consumed, &key);
     EXPECT_EQ(r, c.result);
-    if (r != DECODE_INCOMPLETE) EXPECT_EQ(consumed, c.consumed);
-    if (r == DECODE_KEY) EXPECT_EQ(key, c.key);
+    if (r != DECODE_INCOMPLETE) {
+      EXPECT_EQ(consumed, c.consumed);
+    }
+    if (r == DECODE_KEY) {
+      EXPECT_EQ(key, c.key);
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 // and idle keys, and the end of the script).
 #include "platform/key_script.h"
 
+#include "platform/bios.h"
+
 #include "test_support.h"
 
 namespace {

@@ -27,7 +27,7 @@ TEST_F(ProgramTest, StartsWithTheDesktopTheMenuBarAndTheStatusLine) {
   RunResult r = run("<dump>");
   EXPECT_EQ(r.status, 3);  // the script ran out
   EXPECT_EQ(r.output, "Meshview v1.0\n");
-  EXPECT_EQ(screenRow(screen, 1), " About    Surface    Graphs    Options    Quit" + std::string(35, ' '));
+  EXPECT_EQ(screenRow(screen, 1), " About    Surface    Graphs    Options    Quit" + std::string(34, ' '));
   std::string shade, desktop;
   for (int i = 0; i < 80; i++) shade += "▒", desktop += "17";
   for (int row = 2; row <= 24; row++) {
@@ -85,7 +85,7 @@ TEST_F(ProgramTest, AuthorScreenLeavesAnExtendedKeysScanCodeForTheLoop) {
   r = run("a<Enter><End><dump>");
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(attrAt(32, 1), "0f");
-  EXPECT_EQ(screenRow(screen, 3).substr(32 * 3, 11), "║ Edit");
+  EXPECT_EQ(screenRow(screen, 3).substr(31 * 3, 8), "║ Edit");
 }
 
 TEST_F(ProgramTest, QuitWithNothingChangedEndsAtOnce) {

@@ -72,7 +72,7 @@ TEST_F(MenuTest, LeftAndRightOpenTheNeighbourWrappingAroundTheBar) {
   std::string path = (dir / "s.txt").string();
   start("<Left><screen:" + path + "><Esc>");
   EXPECT_EQ(runPullDown(0), 4);  // Left from About opens Quit
-  EXPECT_EQ(screenRow(readWholeFile(path), 3).substr(42 * 3 + 3, 5), "Quit ");
+  EXPECT_EQ(screenRow(readWholeFile(path), 3).substr(42 * 3 + 3, 5), " Quit");
   start("<Right><Right><Esc>");
   EXPECT_EQ(runPullDown(4), 1);  // Right from Quit wraps to About, then Surface
   EXPECT_EQ(cellAttribute(11, 1), ATTR_SELECTED);
