@@ -11,6 +11,7 @@
 
 #include "platform/console.h"
 #include "platform/frontend.h"
+#include "platform/graphics.h"
 #include "platform/headless.h"
 #include "platform/memory.h"
 #include "shell/records.h"
@@ -25,6 +26,11 @@ const char USAGE[] =
     "  --keys TEXT        run headless, typing the key script TEXT\n"
     "  --keys-file PATH   run headless with the key script in PATH\n"
     "  --memory BYTES     size of the program's memory pool (default 8000000)\n"
+    "  --adapter NAME     graphics adapter to emulate: cga, mcga, ega, ega64, egamono,\n"
+    "                     ibm8514, herc, att400, vga (default), pc3270 or none\n"
+    "  --graphics HOW     how the terminal shows graphics: auto (default), braille,\n"
+    "                     sixel or kitty\n"
+    "  --fps N            most pictures shown per second in continuous motion (30)\n"
     "  --help             show this text\n"
     "  --version          show the version\n"
     "\n"
@@ -76,6 +82,15 @@ int main(int argc, char **argv) {
       long bytes = std::strtol(value(), &end, 10);
       if (*end || bytes <= 0) usageError("--memory needs a positive number of bytes");
       setPoolCapacity(bytes);
+    } else if (!std::strcmp(arg, "--adapter")) {
+      if (!setAdapterByName(value())) usageError(std::string("unknown adapter ") + argv[i]);
+    } else if (!std::strcmp(arg, "--graphics")) {
+      if (!setGraphicsOutputByName(value())) usageError(std::string("unknown graphics output ") + argv[i]);
+    } else if (!std::strcmp(arg, "--fps")) {
+      char *end = nullptr;
+      long fps = std::strtol(value(), &end, 10);
+      if (*end || fps < 1 || fps > 1000) usageError("--fps needs a number from 1 to 1000");
+      graphicsFramesPerSecond = static_cast<int>(fps);
     } else {
       usageError(std::string("unknown option ") + arg);
     }

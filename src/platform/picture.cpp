@@ -1,9 +1,7 @@
-// picture.cpp - the <picture:PATH> action of key scripts.
+// picture.cpp - the <picture:PATH> action of key scripts: the visible
+// graphics page as a PNG at the mode's own resolution.
 #include "platform/picture.h"
 
-#include <cstdio>
+#include "platform/graphics.h"
 
-int writePicture(const char *path) {
-  std::fprintf(stderr, "meshview: no graphics page to write to %s\n", path);
-  return 1;
-}
+int writePicture(const char *path) { return writeVisiblePagePng(path); }

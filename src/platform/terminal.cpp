@@ -77,11 +77,19 @@ void installSignalHandlers() {
     std::signal(sig, restoreOnSignal);
 }
 
-void start() {
+void installSignalHandlersOff() {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, SIG_DFL);
+}
+
+void start(const char *termName = nullptr, FILE *out = nullptr, FILE *in = nullptr) {
   std::setlocale(LC_ALL, "");
   std::fflush(stdout);
   set_escdelay(ESC_WAIT_MS);
-  initscr();
+  if (out) {
+    newterm(termName, out, in);
+  } else {
+    initscr();
+  }
   raw();
   noecho();
   nonl();
@@ -200,6 +208,11 @@ int popCode() {
 }  // namespace
 
 int terminalIsActive() { return term.active; }
+
+void terminalStartOn(const char *termName, FILE *out, FILE *in) {
+  start(termName, out, in);
+  installSignalHandlersOff();
+}
 
 void terminalStop() {
   if (!term.active) return;

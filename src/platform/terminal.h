@@ -2,6 +2,7 @@
 // ncursesw and turns the terminal's input bytes into key codes. The graphics
 // display uses the few entry points below to draw into the same terminal.
 #pragma once
+#include <cstdio>
 
 // 1 once the terminal has been taken over (initscr done, not yet given back).
 int terminalIsActive();
@@ -20,3 +21,6 @@ void terminalWriteRaw(const char *bytes, long length);
 void terminalStop();
 // Shows the screen now (the whole-second wait shows a message box this way).
 void terminalPresentNow();
+// Takes over a given terminal type on given streams instead of the real
+// terminal (benchmarks measure what a present sends this way).
+void terminalStartOn(const char *termName, FILE *out, FILE *in);

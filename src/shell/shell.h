@@ -19,6 +19,10 @@ extern void *meshBuffers[MESH_BUFFER_COUNT];  // one per surface slot of the cur
 extern double CosTable[360];         // cosine of each whole degree
 extern double SinTable[360];         // sine of each whole degree
 
+// Start-up up to the main loop: the console, graphics mode, mesh memory,
+// settings and graphs, desktop, menu bar and tables. Ends the program with
+// status 1 when the mesh memory cannot be had.
+void startUp();
 // Runs start-up and enters the main loop; never returns.
 [[noreturn]] void startProgram();
 

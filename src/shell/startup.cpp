@@ -47,7 +47,7 @@ void drawDesktop() {
   clearWindow();
 }
 
-void startProgram() {
+void startUp() {
   savedKeyboardFlags = readKeyboardFlags();
   writeKeyboardFlags(savedKeyboardFlags & ~NUM_LOCK_FLAG);
 
@@ -93,5 +93,9 @@ void startProgram() {
   drawDesktop();
   setUpMainMenu();
   buildTrigTables();
+}
+
+void startProgram() {
+  startUp();
   runMainMenu(0);
 }
