@@ -54,19 +54,27 @@ int64_t lastStepWithin(const LineWalk &w, int64_t lo, int64_t hi, int64_t target
 // axis is the major one; maxA and maxB are the screen's last coordinates
 // along the major and minor axes.
 void walkLine(const LineWalk &w, int majorIsX, int64_t maxA, int64_t maxB) {
-  int64_t lo = std::max<int64_t>(0, -w.a1);
-  int64_t hi = std::min<int64_t>(w.n, maxA - w.a1);
-  if (lo > hi) return;
-  // The minor coordinate must stay within 0..maxB; minorOffset only grows.
-  int64_t offsetLow = w.sb > 0 ? -w.b1 : w.b1 - maxB;
-  int64_t offsetHigh = w.sb > 0 ? maxB - w.b1 : w.b1;
-  if (minorOffset(w, lo) < offsetLow) lo = firstStepReaching(w, lo, hi, offsetLow);
-  if (lo <= hi && minorOffset(w, hi) > offsetHigh) hi = lastStepWithin(w, lo, hi, offsetHigh);
-  if (lo > hi) return;
+  int64_t lo = 0, hi = w.n;
+  int64_t b2 = w.b1 + w.sb * w.m;
+  int wholeLine = w.a1 >= 0 && w.a1 + w.n <= maxA && w.b1 >= 0 && w.b1 <= maxB && b2 >= 0 && b2 <= maxB;
+  if (!wholeLine) {
+    lo = std::max<int64_t>(0, -w.a1);
+    hi = std::min<int64_t>(w.n, maxA - w.a1);
+    if (lo > hi) return;
+    // The minor coordinate must stay within 0..maxB; minorOffset only grows.
+    int64_t offsetLow = w.sb > 0 ? -w.b1 : w.b1 - maxB;
+    int64_t offsetHigh = w.sb > 0 ? maxB - w.b1 : w.b1;
+    if (minorOffset(w, lo) < offsetLow) lo = firstStepReaching(w, lo, hi, offsetLow);
+    if (lo <= hi && minorOffset(w, hi) > offsetHigh) hi = lastStepWithin(w, lo, hi, offsetHigh);
+    if (lo > hi) return;
+  }
 
   int64_t twoN = 2 * w.n, twoM = 2 * w.m;
-  int64_t b = w.b1 + w.sb * minorOffset(w, lo);
-  int64_t error = w.m == 0 ? 0 : static_cast<int64_t>((static_cast<__int128>(2) * lo * w.m + w.n) % twoN);
+  int64_t b = w.b1, error = w.n;  // the start of the whole line
+  if (lo > 0) {
+    b += w.sb * minorOffset(w, lo);
+    error = static_cast<int64_t>((static_cast<__int128>(2) * lo * w.m + w.n) % twoN);
+  }
   const int width = gfx.mode.width;
   const uint8_t colour = static_cast<uint8_t>(gfx.colour);
   uint8_t *page = gfx.active;
