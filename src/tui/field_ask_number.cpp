@@ -1,0 +1,19 @@
+// field_ask_number.cpp - the number prompt: a small red dialog centred on the
+// screen around a whole-number field that only Enter on a number in range
+// can leave.
+#include <cstring>
+
+#include "platform/console.h"
+#include "tui/fields.h"
+
+int askNumber(const char *prompt, int minimum, int maximum) {
+  int length = static_cast<int>(std::strlen(prompt));
+  int left = (72 - length) / 2, right = (length + 88) / 2;
+  SavedBlock block = openWindow(left, 4, right, 6, 4, 15, FRAME_DOUBLE);
+  moveCursor(2, 2);
+  consolePrint("%s", prompt);
+  FieldExit exit;
+  int value = editInteger(minimum, maximum, 5, 1, 0, 0, &exit);
+  closeWindow(left, 4, right, 6, block);
+  return value;
+}

@@ -1,0 +1,75 @@
+// field_string.cpp - the text field: the caller's heap string is edited in
+// EditBuffer with its unedited copy in BackupBuffer; characters are inserted
+// at the cursor, Backspace and Delete close up the text.
+#include <cstring>
+
+#include "expr/compiled_expr.h"
+#include "platform/console.h"
+#include "tui/fields.h"
+
+namespace {
+// Puts a heap copy of source (length characters) in text and releases the old
+// string. Keeps the old string when the heap is exhausted.
+void replaceText(char *&text, const char *source, size_t length) {
+  char *copy = static_cast<char *>(allocBlock(length + 1));
+  if (!copy) return;
+  std::memcpy(copy, source, length);
+  copy[length] = '\0';
+  freeBlock(text);
+  text = copy;
+}
+
+// Writes EditBuffer from pos to len at the field's cells.
+void writeFrom(int x, int y, int pos, int len) {
+  moveCursor(x + pos, y);
+  for (int k = pos; k < len; k++) consolePutChar(static_cast<unsigned char>(EditBuffer[k]));
+}
+}  // namespace
+
+FieldExit editString(int x, int y, char *&text, int maxLength, int allowLeaving) {
+  const char *old = text ? text : "";
+  int len = static_cast<int>(strnlen(old, TEXT_BUFFER_SIZE - 1));
+  std::memcpy(EditBuffer, old, static_cast<size_t>(len));
+  EditBuffer[len] = '\0';
+  std::memcpy(BackupBuffer, EditBuffer, static_cast<size_t>(len) + 1);
+  int pos = 0;
+  moveCursor(x, y);
+  setAttribute(ATTR_DIALOG);
+
+  for (;;) {
+    int key = readKey();
+    if (key == KEY_LEFT && pos > 0) {
+      moveCursor(x + --pos, y);
+    } else if (key == KEY_RIGHT && pos < len) {
+      moveCursor(x + ++pos, y);
+    } else if ((key == KEY_BACKSPACE && pos > 0) || (key == KEY_DELETE && pos < len)) {
+      if (key == KEY_BACKSPACE) pos--;
+      std::memmove(EditBuffer + pos, EditBuffer + pos + 1, static_cast<size_t>(len - pos));
+      len--;
+      writeFrom(x, y, pos, len);
+      setAttribute(ATTR_SUMMARY);
+      consolePutChar(' ');
+      setAttribute(ATTR_DIALOG);
+      moveCursor(x + pos, y);
+    } else if (key >= 0x20 && key <= 0x7E) {
+      if (len >= maxLength) continue;
+      std::memmove(EditBuffer + pos + 1, EditBuffer + pos, static_cast<size_t>(len - pos) + 1);
+      EditBuffer[pos] = static_cast<char>(key);
+      len++;
+      writeFrom(x, y, pos, len);
+      moveCursor(x + ++pos, y);
+    } else if (key == KEY_ENTER) {
+      setAttribute(ATTR_SUMMARY);
+      while (len > 0 && EditBuffer[len - 1] == ' ') {
+        len--;
+        moveCursor(x + len, y);
+        consolePutChar(' ');
+      }
+      replaceText(text, EditBuffer, static_cast<size_t>(len));
+      return KEY_DOWN;
+    } else if (isLeavingKey(key) && allowLeaving) {
+      replaceText(text, BackupBuffer, std::strlen(BackupBuffer));
+      return key;
+    }
+  }
+}
