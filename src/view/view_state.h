@@ -1,0 +1,82 @@
+// view_state.h - the graph view: the one ViewState record (device size,
+// centre, scales, projection coefficients, height colours and graphing-mode
+// toggles) and the operations that turn and scale the view. Chief header of
+// the view subsystem.
+#pragma once
+#include <cstdint>
+
+// Axes, as indices of axisPixels and axisFactor.
+constexpr int AXIS_X = 0;
+constexpr int AXIS_Y = 1;
+constexpr int AXIS_Z = 2;
+
+// The angles turnView moves, and its directions.
+constexpr int TURN_AZIMUTH = 0;
+constexpr int TURN_ELEVATION = 1;
+constexpr int TURN_SUBTRACT = -1;
+constexpr int TURN_ADD = 1;
+
+// Angles a graph opens with: flat graphs face on, others from above.
+constexpr int16_t FLAT_ELEVATION = 0;
+constexpr int16_t FLAT_AZIMUTH = 270;
+constexpr int16_t SOLID_ELEVATION = 45;
+constexpr int16_t SOLID_AZIMUTH = 45;
+
+constexpr int TEXT_SCREEN_BYTES = 4000;  // 80 x 25 cells of two bytes
+
+struct ViewState {
+  int16_t maxX;              // largest x of the drawing surface (screen or printer raster)
+  int16_t maxY;              // largest y of the drawing surface
+  int16_t centreX;           // maxX / 2
+  int16_t centreY;           // maxY / 2
+  double aspect;             // horizontal stretch: maxX / maxY * 0.71
+  double unitScale;          // pixels per world unit before the axis factors
+  double axisPixels[3];      // pixels per world unit along x, y, z
+  float axisFactor[3];       // the user's axis scaling, 0.1..1.0
+  double hX, hY;             // horizontal coefficients of X and Y
+  double vX, vY, vZ;         // vertical coefficients of X, Y and Z
+  float zLow, zHigh;         // lowest and highest height over the graph's surfaces (meshes)
+  float colourFactor;        // colour-ramp steps per unit of height (meshes)
+  int16_t useColour;         // surfaces drawn in height colours (graphing mode)
+  int16_t showAxes;          // toggle: axes drawn
+  int16_t showLabels;        // toggle: axis tips circled and lettered
+  int16_t showGraph;         // toggle: surfaces drawn
+  int16_t continuous;        // toggle: continuous motion
+  int16_t decrease;          // 1: the x/y/z keys shrink an axis; 0: they grow it
+  int16_t axesForced;        // hiding the graph switched the axes on
+  int16_t labelsForced;      // hiding the graph switched the labels on
+  int16_t doubleBuffer;      // draw on a hidden page and flip
+  int16_t drawPage;          // page being drawn under doubleBuffer, 0 or 1
+  int16_t reproject;         // mesh screen coordinates must be recomputed
+  uint8_t *textScreenCopy;   // the text screen while graphing mode runs (graphing mode owns it)
+};
+
+extern ViewState viewState;  // the one view; written by the transform and graphing mode
+
+// Restores viewState to its start value: sizes and coefficients zero, axis
+// factors 1.0, axes and graph shown, shrinking, reproject set.
+void resetViewState();
+
+// Recomputes aspect, centre, unit scale, axis pixels (from the axis factors)
+// and the five coefficients from maxX, maxY and the current graph's radius
+// and angles. Without a current graph only aspect and centre are set.
+void computeView();
+// Recomputes the five coefficients from the current graph's angles and the
+// axis pixels as they stand, with the table values in single precision.
+void computeCoefficients();
+// Gives graph `graph` its default angles: 45 and 45 when any surface is
+// three-dimensional, else 0 and 270.
+void setDefaultAngles(int graph);
+// Turns the current graph's azimuth or elevation (TURN_AZIMUTH,
+// TURN_ELEVATION) by the angle step in a direction (TURN_ADD,
+// TURN_SUBTRACT), staying within 0..359.
+void turnView(int angle, int direction);
+// Grows or shrinks axis k (AXIS_X..AXIS_Z) by a tenth, as decrease says.
+// Returns 1 when the factor changed, 0 when it was at its limit.
+int stepAxisFactor(int axis);
+// The 'r' key of graphing mode: default angles, axis factors 1.0, computeView.
+void restoreDefaultView();
+
+// The on-screen position of world point (x, y, z) under the coefficients,
+// each coordinate truncated toward zero.
+void projectPoint(double x, double y, double z, int *screenX, int *screenY);

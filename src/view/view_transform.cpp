@@ -1,0 +1,106 @@
+// view_transform.cpp - the view transform: a parallel projection turned by
+// the graph's azimuth and elevation in whole degrees, scaled per axis, with
+// the horizontal axis stretched and mirrored; and the keys' steps on it.
+#include "files/settings.h"
+#include "shell/records.h"
+#include "shell/shell.h"
+#include "view/view_state.h"
+
+ViewState viewState;
+
+void resetViewState() {
+  viewState = ViewState{};
+  for (float &factor : viewState.axisFactor) factor = 1.0f;
+  viewState.showAxes = 1;
+  viewState.showGraph = 1;
+  viewState.decrease = 1;
+  viewState.reproject = 1;
+}
+
+namespace {
+// The five coefficients from the four table values of the current angles.
+void setCoefficients(double sinA, double cosA, double sinE, double cosE) {
+  ViewState &v = viewState;
+  v.hX = sinA * v.axisPixels[AXIS_X] * v.aspect;
+  v.hY = cosA * v.axisPixels[AXIS_Y] * v.aspect;
+  v.vX = cosA * v.axisPixels[AXIS_X] * cosE;
+  v.vY = sinA * v.axisPixels[AXIS_Y] * cosE;
+  v.vZ = sinE * v.axisPixels[AXIS_Z];
+}
+
+// 1 when an equation type has a Z that is not fixed at 0.
+int isThreeDimensional(char type) {
+  return type == ExplicitSurface || type == SpaceCurve || type == ParametricSurface;
+}
+}  // namespace
+
+void computeView() {
+  ViewState &v = viewState;
+  v.aspect = static_cast<double>(v.maxX) / static_cast<double>(v.maxY) * 0.71;
+  v.centreX = static_cast<int16_t>(v.maxX / 2);
+  v.centreY = static_cast<int16_t>(v.maxY / 2);
+  Graph *g = currentGraphRecord();
+  if (!g) return;
+  v.unitScale = static_cast<double>(v.maxY / 2) / g->radius;
+  for (int k = AXIS_X; k <= AXIS_Z; k++) v.axisPixels[k] = v.axisFactor[k] * v.unitScale;
+  setCoefficients(SinTable[g->azimuth], CosTable[g->azimuth], SinTable[g->elevation], CosTable[g->elevation]);
+}
+
+void computeCoefficients() {
+  Graph *g = currentGraphRecord();
+  if (!g) return;
+  setCoefficients(static_cast<float>(SinTable[g->azimuth]), static_cast<float>(CosTable[g->azimuth]),
+                  static_cast<float>(SinTable[g->elevation]), static_cast<float>(CosTable[g->elevation]));
+}
+
+void setDefaultAngles(int graph) {
+  Graph *g = graphTable.graphs[graph];
+  g->elevation = FLAT_ELEVATION;
+  g->azimuth = FLAT_AZIMUTH;
+  for (int i = 0; i < g->surfaceCount; i++) {
+    if (isThreeDimensional(g->surfaces[i]->type)) {
+      g->elevation = SOLID_ELEVATION;
+      g->azimuth = SOLID_AZIMUTH;
+      return;
+    }
+  }
+}
+
+void turnView(int angle, int direction) {
+  Graph *g = currentGraphRecord();
+  if (!g) return;
+  int16_t &value = angle == TURN_AZIMUTH ? g->azimuth : g->elevation;
+  int turned = direction == TURN_SUBTRACT ? value - settings.angleStep : (value + settings.angleStep) % 360;
+  if (turned < 0) turned += 360;
+  value = static_cast<int16_t>(turned);
+}
+
+// The factor is compared with the double constants and stored back in single
+// precision, so nine shrinking steps from 1.0 end just below 0.1 and stop.
+int stepAxisFactor(int axis) {
+  ViewState &v = viewState;
+  if (v.decrease == 0) {
+    if (!(v.axisFactor[axis] < 1.0)) return 0;
+    v.axisPixels[axis] += 0.1 * v.unitScale;
+    v.axisFactor[axis] = static_cast<float>(v.axisFactor[axis] + 0.1);
+  } else {
+    if (!(v.axisFactor[axis] > 0.1)) return 0;
+    v.axisPixels[axis] -= 0.1 * v.unitScale;
+    v.axisFactor[axis] = static_cast<float>(v.axisFactor[axis] - 0.1);
+  }
+  v.reproject = 1;
+  return 1;
+}
+
+void restoreDefaultView() {
+  if (graphTable.currentGraph < 0) return;
+  setDefaultAngles(graphTable.currentGraph);
+  for (float &factor : viewState.axisFactor) factor = 1.0f;
+  computeView();
+}
+
+void projectPoint(double x, double y, double z, int *screenX, int *screenY) {
+  const ViewState &v = viewState;
+  *screenX = static_cast<int>(v.maxX - (x * v.hX + v.centreX - y * v.hY));
+  *screenY = static_cast<int>(x * v.vX + v.centreY + y * v.vY - z * v.vZ);
+}
