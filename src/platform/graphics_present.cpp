@@ -179,12 +179,14 @@ void graphicsPresent(int force) {
 }
 
 // Removes our picture, resets the terminal's attributes and cursor and
-// clears it, then has ncurses repaint the text screen in full.
+// clears it, blanks the curses screen, then has ncurses repaint the text
+// screen in full.
 void graphicsLeaveTerminal() {
   if (display.output == OUTPUT_KITTY) terminalWriteRaw(kittyDeleteCommand(), static_cast<long>(std::string(kittyDeleteCommand()).size()));
   static const char reset[] = "\x1b[0m\x1b[H\x1b[2J";
   terminalWriteRaw(reset, sizeof reset - 1);
   vid_attr(A_NORMAL, 0, nullptr);  // curses' idea of the attributes matches the reset
+  werase(stdscr);                   // the text screen may not cover all the picture did
   if (display.savedCursor >= 0) curs_set(display.savedCursor);
   display.savedCursor = -1;
   display.shownValid = 0;

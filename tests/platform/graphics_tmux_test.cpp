@@ -1,0 +1,110 @@
+// graphics_tmux_test.cpp - graphics in a real terminal: tmux runs this test
+// binary as a small program that shows a text screen, switches to graphics,
+// draws, and switches back; capture-pane reads what tmux shows at each step.
+#include <chrono>
+#include <thread>
+
+#include "graphics_test_support.h"
+#include "platform/console.h"
+#include "platform/frontend.h"
+#include "test_support.h"
+
+namespace {
+
+const char CHILD_VARIABLE[] = "MESHVIEW_GRAPHICS_CHILD";
+
+std::string shellOutput(const std::string &command) {
+  std::string out;
+  FILE *pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+// Braille characters (U+2800..U+28FF, E2 A0..A3 xx in UTF-8) in text.
+int brailleCount(const std::string &text) {
+  int count = 0;
+  for (size_t k = 0; k + 2 < text.size(); k++)
+    if (static_cast<unsigned char>(text[k]) == 0xE2 && (static_cast<unsigned char>(text[k + 1]) & 0xFC) == 0xA0) count++;
+  return count;
+}
+
+// What runs inside tmux: a text screen, a key, a picture, a key, the text
+// screen again, a key, the end.
+[[noreturn]] void runChild() {
+  resetConsole();
+  resetGraphics();
+  frontEnd = FRONT_TERMINAL;
+  setAttribute(0x1F);
+  clearWindow();
+  moveCursor(3, 2);
+  consolePrint("TEXT SCREEN BEFORE GRAPHICS");
+  readKeyByte();
+  int16_t driver = VGA, mode = 1;
+  initgraph(&driver, &mode, "");
+  setcolor(12);
+  moveto(0, 0);
+  lineto(639, 0);
+  lineto(639, 349);
+  lineto(0, 349);
+  lineto(0, 0);
+  outtextxy(300, 170, "graphics");
+  readKeyByte();
+  restorecrtmode();
+  readKeyByte();
+  platformExit(0);
+}
+
+class GraphicsTmuxTest : public testing::Test {
+ protected:
+  std::string server = "meshview-gfx-test-" + std::to_string(getpid());
+
+  void SetUp() override {
+    if (std::getenv(CHILD_VARIABLE)) runChild();
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+  }
+  void TearDown() override { tmux("kill-server"); }
+
+  std::string tmux(const std::string &args) {
+    return shellOutput("tmux -L " + server + " -f /dev/null " + args + " 2>/dev/null");
+  }
+  std::string capture() { return tmux("capture-pane -p"); }
+  bool waitFor(const std::function<bool(const std::string &)> &seen) {
+    for (int i = 0; i < 100; i++) {
+      if (seen(capture())) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+};
+
+TEST_F(GraphicsTmuxTest, BrailleWhileInGraphicsThenTheTextScreenExactly) {
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string command = std::string(CHILD_VARIABLE) + "=1 '" + self +
+                        "' --gtest_filter=GraphicsTmuxTest.*; echo exit=$?; sleep 60";
+  tmux("new-session -d -x 100 -y 30 \"" + command + "\"");
+
+  ASSERT_TRUE(waitFor([](const std::string &s) { return s.find("TEXT SCREEN BEFORE GRAPHICS") != std::string::npos; }));
+  std::string textScreen = capture();
+  tmux("send-keys x");
+
+  ASSERT_TRUE(waitFor([](const std::string &s) { return brailleCount(s) > 100; }));
+  std::string picture = capture();
+  EXPECT_EQ(picture.find("TEXT SCREEN"), std::string::npos);
+  // The frame round the screen: the picture's first row is braille across
+  // its whole width (80 of the 100 columns at the 4:3 proportions).
+  EXPECT_GE(brailleCount(screenRow(picture, 1)), 78);
+  EXPECT_LE(brailleCount(screenRow(picture, 1)), 82);
+  tmux("send-keys x");
+
+  ASSERT_TRUE(waitFor([](const std::string &s) { return s.find("TEXT SCREEN") != std::string::npos; }));
+  EXPECT_EQ(capture(), textScreen);
+  EXPECT_EQ(brailleCount(capture()), 0);
+  tmux("send-keys x");
+  EXPECT_TRUE(waitFor([](const std::string &s) { return s.find("exit=0") != std::string::npos; }));
+}
+
+}  // namespace
