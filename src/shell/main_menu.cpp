@@ -1,5 +1,7 @@
 // main_menu.cpp - the titles and entries of the main menu with their help
 // lines and commands. An entry without a command does nothing when chosen.
+#include "files/settings.h"
+#include "options/options.h"
 #include "shell/shell.h"
 #include "tui/tui.h"
 
@@ -21,9 +23,9 @@ void setUpMainMenu() {
   addMenuEntry("~Save", "Update Graph Data File", 2, nullptr);
 
   addMenuTitle("~Options");
-  addMenuEntry("~Edit", "Edit Options", 3, nullptr);
-  addMenuEntry("~Display", "Display Options", 3, nullptr);
-  addMenuEntry("~Save Setup", "Save Setup", 3, nullptr);
+  addMenuEntry("~Edit", "Edit Options", 3, editOptions);
+  addMenuEntry("~Display", "Display Options", 3, displayOptions);
+  addMenuEntry("~Save Setup", "Save Setup", 3, saveSettings);
 
   addMenuTitle("~Quit");
   addMenuEntry("~Quit", "Exit from Meshview", 4, quitProgram);

@@ -1,0 +1,39 @@
+// options.h - the options editor and display: the red options window with the
+// printer type and port, colour, double buffering and angle step, and the
+// port dialog that also asks for the serial parameters of a COM port.
+#pragma once
+
+#include "files/settings.h"
+#include "tui/saved_block.h"
+
+// The options window's frame, in screen coordinates.
+constexpr int OPTIONS_LEFT = 20;
+constexpr int OPTIONS_TOP = 4;
+constexpr int OPTIONS_RIGHT = 60;
+constexpr int OPTIONS_BOTTOM = 13;
+
+constexpr int OPTION_ROWS = 5;          // printer type, port, colour, double buffering, angle step
+constexpr int OPTION_FIRST_ROW = 4;     // window row of the printer type
+constexpr int OPTION_VALUE_COLUMN = 25; // window column of every value
+
+// Escape in a serial list picks these entries.
+constexpr int BAUD_ON_ESC = 5;       // 2400 baud
+constexpr int PARITY_ON_ESC = 1;     // odd
+constexpr int STOP_BITS_ON_ESC = 0;  // one
+constexpr int DATA_BITS_ON_ESC = 1;  // eight, the common setting for printers
+
+extern const char *const PORT_NAMES[PORT_COUNT];  // "LPT1:" .. "COM4:"
+
+// Menu commands of the Options menu ("Save Setup" is saveSettings).
+void editOptions();
+void displayOptions();
+
+// Opens the options window with its labels and the five current values;
+// returns the saved screen under it.
+SavedBlock showOptionsWindow();
+// Writes the value of option row (0 printer type .. 4 angle step) at its place
+// in the options window, in the current attribute.
+void writeOptionValue(int row);
+// The port dialog: the port list, then for a COM port the baud rate, parity,
+// stop bits and data bits lists. Leaves the options window ready for writing.
+void choosePort();
