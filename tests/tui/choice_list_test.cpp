@@ -59,8 +59,9 @@ TEST(ChoiceList, DialogGeometryFollowsTitleAndItems) {
     EXPECT_EQ(cells(open, c.right, 4, 1), "╗");
     EXPECT_EQ(cells(open, c.left, c.bottom, 1), "╚");
     EXPECT_EQ(cells(open, c.right, c.bottom, 1), "╝");
-    EXPECT_EQ(cells(open, c.left + 1, 5, c.right - c.left - 1),
-              std::string(c.title) + std::string(static_cast<size_t>(c.right - c.left - 1 - std::strlen(c.title)), ' '));
+    std::string interiorTitle = c.title;
+    interiorTitle.resize(static_cast<size_t>(c.right - c.left - 1), ' ');
+    EXPECT_EQ(cells(open, c.left + 1, 5, c.right - c.left - 1), interiorTitle);
     EXPECT_EQ(cells(open, c.left + 1, 6, c.right - c.left - 1), std::string(c.right - c.left - 1, ' '));
     // Item lines fill the interior: the first selected (white on black), the
     // rest white on red, each with trailing blanks in one colour.
