@@ -4,6 +4,7 @@
 #include "files/settings.h"
 #include "shell/records.h"
 #include "shell/shell.h"
+#include "surface/surface_commands.h"
 #include "view/view_state.h"
 
 ViewState viewState;
@@ -26,11 +27,6 @@ void setCoefficients(double sinA, double cosA, double sinE, double cosE) {
   v.vX = cosA * v.axisPixels[AXIS_X] * cosE;
   v.vY = sinA * v.axisPixels[AXIS_Y] * cosE;
   v.vZ = sinE * v.axisPixels[AXIS_Z];
-}
-
-// 1 when an equation type has a Z that is not fixed at 0.
-int isThreeDimensional(char type) {
-  return type == ExplicitSurface || type == SpaceCurve || type == ParametricSurface;
 }
 }  // namespace
 
@@ -58,7 +54,7 @@ void setDefaultAngles(int graph) {
   g->elevation = FLAT_ELEVATION;
   g->azimuth = FLAT_AZIMUTH;
   for (int i = 0; i < g->surfaceCount; i++) {
-    if (isThreeDimensional(g->surfaces[i]->type)) {
+    if (isThreeDimensionalType(g->surfaces[i]->type)) {
       g->elevation = SOLID_ELEVATION;
       g->azimuth = SOLID_AZIMUTH;
       return;

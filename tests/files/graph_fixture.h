@@ -1,0 +1,91 @@
+// graph_fixture.h - what the graph file, graph command and surface tests
+// share: a fixture that runs in a fresh temporary directory (graph.dat lives
+// in the current one) with every global reset, and the graphs in memory
+// written out as text to compare.
+#pragma once
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "expr/compiled_expr.h"
+#include "files/graph_file.h"
+#include "files/settings.h"
+#include "shell/records.h"
+#include "shell/shell.h"
+#include "test_support.h"
+#include "view/view_state.h"
+
+// Lines joined with line feeds, each line ended.
+inline std::string fileLines(const std::vector<std::string> &lines) {
+  std::string text;
+  for (const std::string &line : lines) text += line + "\n";
+  return text;
+}
+
+// Every graph in memory, one line per graph and per surface: names, angles,
+// type, the seven texts, grid counts, skips and centre.
+inline std::string describeGraphs() {
+  std::string out;
+  char line[1600];
+  for (int k = 0; k < graphTable.graphCount; k++) {
+    const Graph *g = graphTable.graphs[k];
+    std::snprintf(line, sizeof line, "graph '%s' %d surfaces, view %d/%d\n", graphTable.graphNames[k],
+                  g->surfaceCount, g->elevation, g->azimuth);
+    out += line;
+    for (int i = 0; i < g->surfaceCount; i++) {
+      const Surface *s = g->surfaces[i];
+      std::snprintf(line, sizeof line,
+                    "  '%s' type %c f=%s g=%s h=%s x=%s..%s y=%s..%s points %d/%d skip %d/%d centre %g,%g,%g\n",
+                    g->surfaceNames[i], s->type, s->fText, s->gText, s->hText, s->xMinText, s->xMaxText, s->yMinText,
+                    s->yMaxText, s->dataPoints, s->yDataPoints, s->xSkip, s->ySkip, double(s->centre[0]),
+                    double(s->centre[1]), double(s->centre[2]));
+      out += line;
+    }
+  }
+  return out;
+}
+
+// Releases every graph in memory (and the summary window's block) and
+// empties the table.
+inline void releaseAllGraphs() {
+  if (graphTable.currentGraph >= 0) freeBlock(graphTable.summaryWindow);
+  for (int k = 0; k < graphTable.graphCount; k++) releaseGraph(k);
+  resetRecords();
+}
+
+// Runs each test in its own temporary directory with the globals reset.
+class GraphFixture : public testing::Test {
+ protected:
+  TempDir dir;
+  std::filesystem::path previousDirectory;
+
+  void SetUp() override {
+    previousDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    resetRecords();
+    resetCompiler();
+    resetEvaluator();
+    resetViewState();
+    resetSettings();
+    buildTrigTables();
+  }
+  void TearDown() override {
+    releaseAllGraphs();
+    std::filesystem::current_path(previousDirectory);
+  }
+
+  void writeGraphFile(const std::string &text) const {
+    std::ofstream(dir / "graph.dat", std::ios::binary) << text;
+  }
+  std::string graphFile() const { return readWholeFile(dir / "graph.dat"); }
+  // The names of the files in the directory, sorted.
+  std::vector<std::string> directoryFiles() const {
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
