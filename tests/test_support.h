@@ -59,6 +59,18 @@ struct TempDir {
   std::filesystem::path operator/(const std::string &name) const { return path / name; }
 };
 
+// What a shell command prints on standard output.
+inline std::string shellOutput(const std::string &command) {
+  std::string out;
+  FILE *pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
 struct RunResult {
   int status;          // exit status, or 128 + signal
   std::string output;  // standard output

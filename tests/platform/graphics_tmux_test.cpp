@@ -13,17 +13,6 @@ namespace {
 
 const char CHILD_VARIABLE[] = "MESHVIEW_GRAPHICS_CHILD";
 
-std::string shellOutput(const std::string &command) {
-  std::string out;
-  FILE *pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
-
 // Braille characters (U+2800..U+28FF, E2 A0..A3 xx in UTF-8) in text.
 int brailleCount(const std::string &text) {
   int count = 0;

@@ -9,17 +9,6 @@
 
 namespace {
 
-std::string shellOutput(const std::string &command) {
-  std::string out;
-  FILE *pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
-
 class TerminalTest : public testing::Test {
  protected:
   std::string server = "meshview-test-" + std::to_string(getpid());
