@@ -10,14 +10,26 @@
 EvalStack evalStack;  // values under the top of the per-point stack; written by evaluate
 
 namespace {
-// One stack slot per depth, each holding the values of ROW_CHUNK nodes;
-// written by evaluateRow.
-double rowStack[MAX_EXPR_ENTRIES][ROW_CHUNK];
+
+// One slot of the row stack: the values of every node of the chunk. Along a
+// grid row x does not change, so a slot whose nodes all hold the same value
+// is kept as that one value and worked out once: the same operation on the
+// same operands gives the same bits.
+struct RowSlot {
+  const double *values;  // the nodes' values: the slot's storage, or xs or ys as pushed
+  double value;          // the value of every node when uniform
+  int uniform;           // all nodes hold value
+};
+
+RowSlot rowSlots[MAX_EXPR_ENTRIES];                 // the row stack; written by evaluateRow
+double rowStorage[MAX_EXPR_ENTRIES][ROW_CHUNK];     // where slot d >= 1 writes its values
+
 }  // namespace
 
 void resetEvaluator() {
   std::memset(&evalStack, 0, sizeof evalStack);
-  std::memset(rowStack, 0, sizeof rowStack);
+  std::memset(rowSlots, 0, sizeof rowSlots);
+  std::memset(rowStorage, 0, sizeof rowStorage);
 }
 
 // The top of the stack lives in `top`; a push stores the old top in the
@@ -56,54 +68,110 @@ double evaluate(const ExprEntry *entries, int16_t count, double x, double y) {
 
 namespace {
 
-// Applies f to every value of one stack slot.
-template <class F>
-void eachValue(double *a, int n, F f) {
-  for (int k = 0; k < n; ++k) a[k] = f(a[k]);
+// 1 when every value is the same double, bit for bit.
+int allSame(const double *values, int n) {
+  uint64_t first;
+  std::memcpy(&first, values, sizeof first);
+  for (int k = 1; k < n; ++k) {
+    uint64_t bits;
+    std::memcpy(&bits, values + k, sizeof bits);
+    if (bits != first) return 0;
+  }
+  return 1;
 }
 
-// Sets every value of one stack slot to value.
-void fillSlot(double *a, int n, double value) {
-  for (int k = 0; k < n; ++k) a[k] = value;
+// Pushes the nodes' values, or their one value when uniform.
+void pushRow(RowSlot &slot, const double *values, int uniform) {
+  slot.values = values;
+  slot.value = values[0];
+  slot.uniform = uniform;
 }
 
-// Combines two stack slots into the lower one: a[k] = f(a[k], b[k]).
+// Replaces the values of a slot by f of them, writing into out.
 template <class F>
-void eachPair(double *__restrict a, const double *__restrict b, int n, F f) {
-  for (int k = 0; k < n; ++k) a[k] = f(a[k], b[k]);
+void unaryRow(RowSlot &slot, double *out, int n, F f) {
+  if (slot.uniform) {
+    slot.value = f(slot.value);
+    return;
+  }
+  const double *in = slot.values;
+  for (int k = 0; k < n; ++k) out[k] = f(in[k]);
+  slot.values = out;
 }
+
+// Combines slot a (left operand) with the slot above it, b, into a, writing
+// into out.
+template <class F>
+void binaryRow(RowSlot &a, const RowSlot &b, double *out, int n, F f) {
+  if (a.uniform && b.uniform) {
+    a.value = f(a.value, b.value);
+    return;
+  }
+  const double *left = a.values, *right = b.values;
+  const double leftValue = a.value, rightValue = b.value;  // kept out of memory the loops write
+  if (a.uniform) {
+    for (int k = 0; k < n; ++k) out[k] = f(leftValue, right[k]);
+  } else if (b.uniform) {
+    for (int k = 0; k < n; ++k) out[k] = f(left[k], rightValue);
+  } else {
+    for (int k = 0; k < n; ++k) out[k] = f(left[k], right[k]);
+  }
+  a.values = out;
+  a.uniform = 0;
+}
+
+// Where slot d writes its values: the bottom slot, which ends with the
+// result, writes straight into results.
+double *storage(int d, double *results) { return d ? rowStorage[d] : results; }
 
 // Evaluates at most ROW_CHUNK nodes: each entry is run over all nodes before
-// the next, each stack slot holding the values of every node.
+// the next.
 void evaluateChunk(const ExprEntry *entries, int16_t count, const double *xs, const double *ys,
                    int n, double *results) {
-  int depth = 0;  // slots in use; the top is rowStack[depth - 1]
+  int xUniform = -1, yUniform = -1;  // whether xs and ys hold one value; -1 until asked
+  int depth = 0;                     // slots in use
+  auto unary = [&](auto f) { unaryRow(rowSlots[depth - 1], storage(depth - 1, results), n, f); };
+  auto binary = [&](auto f) {
+    --depth;
+    binaryRow(rowSlots[depth - 1], rowSlots[depth], storage(depth - 1, results), n, f);
+  };
   for (const ExprEntry *e = entries, *end = entries + count; e != end; ++e) {
     switch (e->op) {
-      case OP_ADD: --depth; eachPair(rowStack[depth - 1], rowStack[depth], n, [](double a, double b) { return a + b; }); break;
-      case OP_SUB: --depth; eachPair(rowStack[depth - 1], rowStack[depth], n, [](double a, double b) { return a - b; }); break;
-      case OP_MUL: --depth; eachPair(rowStack[depth - 1], rowStack[depth], n, [](double a, double b) { return a * b; }); break;
-      case OP_DIV: --depth; eachPair(rowStack[depth - 1], rowStack[depth], n, [](double a, double b) { return a / flooredDivisor(b); }); break;
-      case OP_POW: --depth; eachPair(rowStack[depth - 1], rowStack[depth], n, [](double a, double b) { return std::pow(a, b); }); break;
-      case OP_NUMBER: fillSlot(rowStack[depth++], n, e->value); break;
-      case OP_X: std::memcpy(rowStack[depth++], xs, n * sizeof *xs); break;
-      case OP_Y: std::memcpy(rowStack[depth++], ys, n * sizeof *ys); break;
-      case OP_NEG: eachValue(rowStack[depth - 1], n, [](double a) { return -a; }); break;
-      case OP_COS: eachValue(rowStack[depth - 1], n, [](double a) { return std::cos(a); }); break;
-      case OP_SIN: eachValue(rowStack[depth - 1], n, [](double a) { return std::sin(a); }); break;
-      case OP_TAN: eachValue(rowStack[depth - 1], n, [](double a) { return std::tan(a); }); break;
-      case OP_COSH: eachValue(rowStack[depth - 1], n, [](double a) { return std::cosh(a); }); break;
-      case OP_SINH: eachValue(rowStack[depth - 1], n, [](double a) { return std::sinh(a); }); break;
-      case OP_TANH: eachValue(rowStack[depth - 1], n, [](double a) { return std::tanh(a); }); break;
-      case OP_ABS: eachValue(rowStack[depth - 1], n, [](double a) { return std::fabs(a); }); break;
-      case OP_SQRT: eachValue(rowStack[depth - 1], n, [](double a) { return std::sqrt(std::fabs(a)); }); break;
-      case OP_LOG: eachValue(rowStack[depth - 1], n, [](double a) { return std::log10(std::fabs(a)); }); break;
-      case OP_LN: eachValue(rowStack[depth - 1], n, [](double a) { return std::log(std::fabs(a)); }); break;
-      case OP_EXP: eachValue(rowStack[depth - 1], n, [](double a) { return std::exp(a); }); break;
+      case OP_ADD: binary([](double a, double b) { return a + b; }); break;
+      case OP_SUB: binary([](double a, double b) { return a - b; }); break;
+      case OP_MUL: binary([](double a, double b) { return a * b; }); break;
+      case OP_DIV: binary([](double a, double b) { return a / flooredDivisor(b); }); break;
+      case OP_POW: binary([](double a, double b) { return std::pow(a, b); }); break;
+      case OP_NUMBER: pushRow(rowSlots[depth++], &e->value, 1); break;
+      case OP_X:
+        if (xUniform < 0) xUniform = allSame(xs, n);
+        pushRow(rowSlots[depth++], xs, xUniform);
+        break;
+      case OP_Y:
+        if (yUniform < 0) yUniform = allSame(ys, n);
+        pushRow(rowSlots[depth++], ys, yUniform);
+        break;
+      case OP_NEG: unary([](double a) { return -a; }); break;
+      case OP_COS: unary([](double a) { return std::cos(a); }); break;
+      case OP_SIN: unary([](double a) { return std::sin(a); }); break;
+      case OP_TAN: unary([](double a) { return std::tan(a); }); break;
+      case OP_COSH: unary([](double a) { return std::cosh(a); }); break;
+      case OP_SINH: unary([](double a) { return std::sinh(a); }); break;
+      case OP_TANH: unary([](double a) { return std::tanh(a); }); break;
+      case OP_ABS: unary([](double a) { return std::fabs(a); }); break;
+      case OP_SQRT: unary([](double a) { return std::sqrt(std::fabs(a)); }); break;
+      case OP_LOG: unary([](double a) { return std::log10(std::fabs(a)); }); break;
+      case OP_LN: unary([](double a) { return std::log(std::fabs(a)); }); break;
+      case OP_EXP: unary([](double a) { return std::exp(a); }); break;
       default: break;  // parentheses, end and unknown codes do nothing
     }
   }
-  std::memcpy(results, rowStack[depth - 1], n * sizeof *results);
+  const RowSlot &result = rowSlots[0];
+  if (result.uniform) {
+    for (int k = 0; k < n; ++k) results[k] = result.value;
+  } else if (result.values != results) {  // the form is a lone X or Y
+    std::memcpy(results, result.values, n * sizeof *results);
+  }
 }
 
 }  // namespace

@@ -101,29 +101,45 @@ const char *const rowTexts[] = {
     "X/(Y-0.5)",
     "1+(2+(3+(4+(5+(6+(7+(8+(9+X))))))))*Y",
     "-PI^-X",
+    "SIN X + 1/X",
+    "COS Y * 2 ^ X",
 };
 
 TEST_F(EvaluatorTest, RowEntryGivesThePerPointValues) {
   const double inf = std::numeric_limits<double>::infinity();
-  // Nodes along one grid row, with the awkward values spread through it; more
-  // than one chunk of the row entry.
-  std::vector<double> xs, ys;
   const double special[] = {0.0, -0.0, 0.05, -0.05, 0.1, -0.1, 1e300, -inf, std::nan("")};
-  for (int k = 0; k < 150; ++k) {
-    xs.push_back(k % 7 == 0 ? special[(k / 7) % 9] : -2.0 + k * 0.03125);
-    ys.push_back(k % 5 == 0 ? special[(k / 5) % 9] : 3.0 - k * 0.0625);
+  const int nodes = 150;  // more than one chunk of the row entry
+  std::vector<double> varied(nodes), falling(nodes), zeros(nodes);
+  for (int k = 0; k < nodes; ++k) {
+    varied[k] = k % 7 == 0 ? special[(k / 7) % 9] : -2.0 + k * 0.03125;
+    falling[k] = k % 5 == 0 ? special[(k / 5) % 9] : 3.0 - k * 0.0625;
+    zeros[k] = k % 2 ? -0.0 : 0.0;  // equal values, different bits
   }
-  for (const char *text : rowTexts) {
-    SCOPED_TRACE(text);
-    CompiledExpr e{};
-    ASSERT_EQ(compileExpression(text, 1, 1, &e), 1);
-    for (int n : {1, 41, ROW_CHUNK, 150}) {
-      std::vector<double> results(n + 1, 12345.0);
-      evaluateRow(e.entries, e.count, xs.data(), ys.data(), n, results.data());
-      for (int k = 0; k < n; ++k)
-        EXPECT_TRUE(sameDouble(results[k], evaluate(e.entries, e.count, xs[k], ys[k])))
-            << "n=" << n << " node " << k << " x=" << xs[k] << " y=" << ys[k];
-      EXPECT_EQ(results[n], 12345.0) << "written past the row";
+  const std::vector<double> same(nodes, -0.75);
+  const struct {
+    int line;
+    const std::vector<double> &xs, &ys;
+  } rows[] = {
+      {__LINE__, varied, falling},
+      {__LINE__, same, falling},  // a mesh row: x fixed, y stepping
+      {__LINE__, varied, same},
+      {__LINE__, same, same},
+      {__LINE__, zeros, same},
+      {__LINE__, same, zeros},
+  };
+  for (const auto &row : rows) {
+    for (const char *text : rowTexts) {
+      SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << text);
+      CompiledExpr e{};
+      ASSERT_EQ(compileExpression(text, 1, 1, &e), 1);
+      for (int n : {1, 41, ROW_CHUNK, nodes}) {
+        std::vector<double> results(n + 1, 12345.0);
+        evaluateRow(e.entries, e.count, row.xs.data(), row.ys.data(), n, results.data());
+        for (int k = 0; k < n; ++k)
+          EXPECT_TRUE(sameDouble(results[k], evaluate(e.entries, e.count, row.xs[k], row.ys[k])))
+              << "n=" << n << " node " << k << " x=" << row.xs[k] << " y=" << row.ys[k];
+        EXPECT_EQ(results[n], 12345.0) << "written past the row";
+      }
     }
   }
 }
