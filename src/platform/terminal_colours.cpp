@@ -3,13 +3,6 @@
 
 #include <curses.h>
 
-const uint8_t VGA_PALETTE[16][3] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
-
 namespace {
 int colourIndex[16];  // terminal colour for each VGA colour
 int colourCount = 16;
@@ -40,13 +33,13 @@ void setUpTerminalColours() {
   colourCount = 16;
   if (can_change_color() && COLORS >= 16) {
     for (int c = 0; c < 16; c++) {
-      init_extended_color(c, VGA_PALETTE[c][0] * 1000 / 255, VGA_PALETTE[c][1] * 1000 / 255,
-                          VGA_PALETTE[c][2] * 1000 / 255);
+      init_extended_color(c, standardRgb[c][0] * 1000 / 255, standardRgb[c][1] * 1000 / 255,
+                          standardRgb[c][2] * 1000 / 255);
       colourIndex[c] = c;
     }
   } else if (COLORS >= 256) {
     for (int c = 0; c < 16; c++)
-      colourIndex[c] = nearest256(VGA_PALETTE[c][0], VGA_PALETTE[c][1], VGA_PALETTE[c][2]);
+      colourIndex[c] = nearest256(standardRgb[c][0], standardRgb[c][1], standardRgb[c][2]);
   } else if (COLORS >= 16) {
     for (int c = 0; c < 16; c++) colourIndex[c] = vgaToAnsi(c);
   } else {

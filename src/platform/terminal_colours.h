@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-extern const uint8_t VGA_PALETTE[16][3];  // red, green, blue of each VGA colour
+extern const uint8_t standardRgb[16][3];  // red, green, blue of each VGA colour (graphics kit)
 
 // Chooses the colour scheme for the terminal ncurses has just started.
 void setUpTerminalColours();

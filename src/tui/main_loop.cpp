@@ -84,7 +84,7 @@ void runMainMenu(int n) {
     int key = readKey();
     while (keyWaiting()) readKey();  // type-ahead is discarded on the bar
 
-    if (std::isalpha(key) && key < 0x80) {
+    if (key < 0x80 && std::isalpha(key)) {
       for (int i = 0; i < menuTable.count; i++)
         if (matchesHotLetter(menuTable.titles[i].title, key)) {
           drawNormalTitle(n);

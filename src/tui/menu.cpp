@@ -47,15 +47,7 @@ void drawMenuTitle(int i, int foreground, int hot, int background) {
   setWindow(1, 1, SCREEN_COLS, SCREEN_ROWS);
   setAttribute(background * 16 + foreground);
   moveCursor(menuTable.titles[i].column, 1);
-  for (const char *p = menuTable.titles[i].title; p && *p; p++) {
-    if (*p == '~' && p[1]) {
-      setForeground(hot);
-      consolePutChar(static_cast<unsigned char>(*++p));
-      setForeground(foreground);
-    } else {
-      consolePutChar(static_cast<unsigned char>(*p));
-    }
-  }
+  writeHotText(menuTable.titles[i].title, foreground, hot);
 }
 
 void drawMenuBar() {

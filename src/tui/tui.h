@@ -50,6 +50,9 @@ SavedBlock openWindow(int left, int top, int right, int bottom, int background, 
                       const uint8_t *frameChars = nullptr);
 // Puts the saved block back over the window and its shadow and releases it.
 void closeWindow(int left, int top, int right, int bottom, SavedBlock block);
+// Writes a text at the cursor with its hot letter in the hot colour (the '~'
+// not shown). Returns the number of characters shown.
+int writeHotText(const char *text, int foreground, int hot);
 // Paints list line `row` (0-based) of the current window: a blank, the text
 // with its hot letter, then hidden blanks up to `width` shown characters.
 void drawListLine(int row, const char *text, int foreground, int hot, int background, int width);

@@ -95,12 +95,9 @@ void closeWindow(int left, int top, int right, int bottom, SavedBlock block) {
   releaseBlock(block);
 }
 
-void drawListLine(int row, const char *text, int foreground, int hot, int background, int width) {
-  setAttribute(background * 16 + foreground);
-  moveCursor(1, row + 1);
-  consolePutChar(' ');
+int writeHotText(const char *text, int foreground, int hot) {
   int shown = 0;
-  for (const char *p = text; *p; p++) {
+  for (const char *p = text; p && *p; p++) {
     if (*p == '~' && p[1]) {
       setForeground(hot);
       consolePutChar(static_cast<unsigned char>(*++p));
@@ -110,6 +107,14 @@ void drawListLine(int row, const char *text, int foreground, int hot, int backgr
     }
     shown++;
   }
+  return shown;
+}
+
+void drawListLine(int row, const char *text, int foreground, int hot, int background, int width) {
+  setAttribute(background * 16 + foreground);
+  moveCursor(1, row + 1);
+  consolePutChar(' ');
+  int shown = writeHotText(text, foreground, hot);
   setAttribute(background * 17);
   for (; shown < width; shown++) consolePutChar(' ');
 }
