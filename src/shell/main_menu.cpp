@@ -1,26 +1,29 @@
 // main_menu.cpp - the titles and entries of the main menu with their help
 // lines and commands. An entry without a command does nothing when chosen.
+#include "files/graph_file.h"
 #include "files/settings.h"
 #include "options/options.h"
 #include "shell/shell.h"
+#include "surface/surface_commands.h"
 #include "tui/tui.h"
+#include "view/view_state.h"
 
 void setUpMainMenu() {
   addMenuTitle("~About");
   addMenuEntry("~Author", "Info about author", 0, authorScreen);
 
   addMenuTitle("~Surface");
-  addMenuEntry("~Add", "Add a Surface to current Graph", 1, nullptr);
-  addMenuEntry("~Change", "Change current Surface", 1, nullptr);
-  addMenuEntry("~Delete", "Delete a Surface from current Graph", 1, nullptr);
-  addMenuEntry("~Edit", "Edit the current Surface", 1, nullptr);
-  addMenuEntry("~Graph", "Display current Graph", 1, nullptr);
+  addMenuEntry("~Add", "Add a Surface to current Graph", 1, addSurfaceCommand);
+  addMenuEntry("~Change", "Change current Surface", 1, changeSurface);
+  addMenuEntry("~Delete", "Delete a Surface from current Graph", 1, deleteSurface);
+  addMenuEntry("~Edit", "Edit the current Surface", 1, editSurface);
+  addMenuEntry("~Graph", "Display current Graph", 1, graphingMode);
 
   addMenuTitle("~Graphs");
-  addMenuEntry("~Add", "Add a new Graph", 2, nullptr);
-  addMenuEntry("~Delete", "Delete a Graph", 2, nullptr);
-  addMenuEntry("~Load", "Load a new Graph", 2, nullptr);
-  addMenuEntry("~Save", "Update Graph Data File", 2, nullptr);
+  addMenuEntry("~Add", "Add a new Graph", 2, addGraph);
+  addMenuEntry("~Delete", "Delete a Graph", 2, deleteGraph);
+  addMenuEntry("~Load", "Load a new Graph", 2, loadGraph);
+  addMenuEntry("~Save", "Update Graph Data File", 2, saveGraphs);
 
   addMenuTitle("~Options");
   addMenuEntry("~Edit", "Edit Options", 3, editOptions);

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include "files/graph_fixture.h"
-#include "tui/field_screen.h"
 
 namespace {
 
@@ -209,7 +208,7 @@ class FailingSaveTest : public GraphFixture {
     graphTable.modified = 1;
     save();
     if (checkBox) {
-      EXPECT_EQ(cells(dumps["box"], 27, 5, 27), "║  Can't write data file  ║");
+      EXPECT_EQ(messageRow(dumps["box"], "Can't write data file"), framed("Can't write data file"));
     }
     EXPECT_EQ(graphTable.modified, 1);
     EXPECT_EQ(graphFile(), fileLines(LIBRARY));

@@ -16,6 +16,7 @@
 #include "shell/records.h"
 #include "shell/shell.h"
 #include "test_support.h"
+#include "tui/field_screen.h"
 #include "view/view_state.h"
 
 // Lines joined with line feeds, each line ended.
@@ -24,6 +25,22 @@ inline std::string fileLines(const std::vector<std::string> &lines) {
   for (const std::string &line : lines) text += line + "\n";
   return text;
 }
+
+// The key name repeated n times.
+inline std::string keys(const std::string &key, int n) {
+  std::string out;
+  for (int i = 0; i < n; i++) out += key;
+  return out;
+}
+
+// Row 5 of a dump across the message box that text would open, frame
+// included; it reads "║  text  ║" when that box is shown.
+inline std::string messageRow(const ScreenDump &dump, const std::string &text) {
+  int length = static_cast<int>(text.size());
+  int left = (76 - length) / 2, right = (length + 86) / 2;
+  return cells(dump, left, 5, right - left + 1);
+}
+inline std::string framed(const std::string &text) { return "║  " + text + "  ║"; }
 
 // Every graph in memory, one line per graph and per surface: names, angles,
 // type, the seven texts, grid counts, skips and centre.
@@ -81,6 +98,15 @@ class GraphFixture : public testing::Test {
     std::ofstream(dir / "graph.dat", std::ios::binary) << text;
   }
   std::string graphFile() const { return readWholeFile(dir / "graph.dat"); }
+
+  // Starts the key script, reads graph.dat from file, and when k >= 0 makes
+  // graph k current through Graphs/Load (the script's first keys choose it).
+  void startWithGraphs(const std::string &file, int k, const std::string &script) {
+    startScript((k >= 0 ? keys("<Down>", k) + "<Enter>" : "") + script);
+    writeGraphFile(file);
+    loadGraphs();
+    if (k >= 0) loadGraph();
+  }
   // The names of the files in the directory, sorted.
   std::vector<std::string> directoryFiles() const {
     std::vector<std::string> names;
