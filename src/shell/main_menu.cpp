@@ -6,6 +6,7 @@
 #include "shell/shell.h"
 #include "surface/surface_commands.h"
 #include "tui/tui.h"
+#include "view/view_state.h"
 
 void setUpMainMenu() {
   addMenuTitle("~About");
@@ -16,7 +17,7 @@ void setUpMainMenu() {
   addMenuEntry("~Change", "Change current Surface", 1, changeSurface);
   addMenuEntry("~Delete", "Delete a Surface from current Graph", 1, deleteSurface);
   addMenuEntry("~Edit", "Edit the current Surface", 1, editSurface);
-  addMenuEntry("~Graph", "Display current Graph", 1, nullptr);
+  addMenuEntry("~Graph", "Display current Graph", 1, graphingMode);
 
   addMenuTitle("~Graphs");
   addMenuEntry("~Add", "Add a new Graph", 2, addGraph);

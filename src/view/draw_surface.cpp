@@ -1,0 +1,81 @@
+// draw_surface.cpp - the wire frame of one surface: every xSkip-th row and
+// every ySkip-th column of its mesh as polylines, the last row and column
+// always, each segment in the colour of its higher end when colour is on.
+#include <cassert>
+
+#include "platform/graphics.h"
+#include "shell/records.h"
+#include "view/view_state.h"
+
+WireFrameKit wireFrameKit = {moveto, lineto, setcolor, line, circle, outtextxy};
+
+void resetWireFrameKit() { wireFrameKit = WireFrameKit{moveto, lineto, setcolor, line, circle, outtextxy}; }
+
+// Red for the lowest heights up to white for the highest.
+const int heightColours[HEIGHT_COLOUR_COUNT] = {4, 12, 14, 10, 2, 3, 11, 9, 1, 5, 13, 15, 15};
+
+// The step is truncated toward zero; a height outside the graph's range (or
+// a range too wide for a float) keeps to the first or last colour.
+int heightColour(float h) {
+  float step = (h - viewState.zLow) * viewState.colourFactor;
+  if (!(step > 0.0f)) return heightColours[0];
+  if (step >= HEIGHT_COLOUR_COUNT - 1) return heightColours[HEIGHT_COLOUR_COUNT - 1];
+  return heightColours[static_cast<int>(step)];
+}
+
+namespace {
+
+// One row or column: count nodes from the given ones, stride nodes apart in
+// the planes. The line is broken at every node kept out of the picture.
+void drawMeshLine(const int16_t *sx, const int16_t *sy, const float *z, int stride, int count) {
+  int colour = viewState.useColour, penDown = 0;
+  for (int k = 0, at = 0; k < count; k++, at += stride) {
+    if (sx[at] == MESH_GAP) {
+      penDown = 0;
+      continue;
+    }
+    if (!penDown) {
+      wireFrameKit.moveTo(sx[at], sy[at]);
+      penDown = 1;
+      continue;
+    }
+    if (colour) wireFrameKit.setColour(heightColour(z[at - stride] > z[at] ? z[at - stride] : z[at]));
+    wireFrameKit.lineTo(sx[at], sy[at]);
+  }
+}
+
+// The next line index after `at`, never beyond last, which is always drawn.
+inline int nextLine(int at, int skip, int last) {
+  at += skip;
+  return at > last ? last : at;
+}
+
+}  // namespace
+
+void drawSurface(Graph *g, int slot) {
+  const Surface *s = g->surfaces[slot];
+  const MeshBuffer *m = meshBuffer(slot);
+  int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
+  assert(s->xSkip >= 1 && s->ySkip >= 1);  // the editor and the file reader keep skips at 1 or more
+  int xSkip = s->xSkip >= 1 ? s->xSkip : 1, ySkip = s->ySkip >= 1 ? s->ySkip : 1;
+
+  for (int i = 0;; i = nextLine(i, xSkip, lastI)) {
+    drawMeshLine(m->sx[i], m->sy[i], m->z[i], 1, lastJ + 1);
+    if (i == lastI) break;
+  }
+  for (int j = 0;; j = nextLine(j, ySkip, lastJ)) {
+    drawMeshLine(&m->sx[0][j], &m->sy[0][j], &m->z[0][j], MESH_NODES, lastI + 1);
+    if (j == lastJ) break;
+  }
+}
+
+void drawFrame() {
+  Graph *g = currentGraphRecord();
+  computeCoefficients();
+  if (viewState.showAxes) drawAxes();
+  if (!viewState.showGraph) return;
+  for (int k = 0; k < g->surfaceCount; k++) {
+    if (viewState.reproject) projectSurface(g, k);
+    drawSurface(g, k);
+  }
+}

@@ -1,0 +1,34 @@
+// mesh_project.cpp - puts the evaluated nodes of a surface on the screen (or
+// the printer's raster) under the current view coefficients.
+#include <cmath>
+
+#include "shell/records.h"
+#include "view/view_state.h"
+
+namespace {
+// 1 when a coordinate truncates to an int16 other than MESH_GAP.
+inline int fitsScreen(double value) { return value > -32768.0 && value < 32768.0; }
+}  // namespace
+
+// A node left out of the picture stays out; so does one that would land
+// beyond the int16 range, which a node within the graph's radius never does.
+void projectSurface(Graph *g, int slot) {
+  const ViewState &v = viewState;
+  const Surface *s = g->surfaces[slot];
+  MeshBuffer *m = meshBuffer(slot);
+  int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
+  for (int i = 0; i <= lastI; i++) {
+    for (int j = 0; j <= lastJ; j++) {
+      float X = m->x[i][j], Y = m->y[i][j], Z = m->z[i][j];
+      double sx = v.maxX - (X * v.hX + v.centreX - Y * v.hY);
+      double sy = X * v.vX + v.centreY + Y * v.vY - Z * v.vZ;
+      if (fitsScreen(sx) && fitsScreen(sy)) {  // NaN fails both tests
+        m->sx[i][j] = static_cast<int16_t>(sx);
+        m->sy[i][j] = static_cast<int16_t>(sy);
+      } else {
+        m->sx[i][j] = MESH_GAP;
+        m->sy[i][j] = MESH_GAP;
+      }
+    }
+  }
+}
