@@ -40,6 +40,12 @@ inline std::string messageRow(const ScreenDump &dump, const std::string &text) {
   int left = (76 - length) / 2, right = (length + 86) / 2;
   return cells(dump, left, 5, right - left + 1);
 }
+// Row r (1-based) of the summary window's interior, trailing blanks removed.
+inline std::string interiorRow(const std::string &screen, int r) {
+  std::string text = cells(screen, 3, r + 3, 74);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 inline std::string framed(const std::string &text) { return "║  " + text + "  ║"; }
 
 // Every graph in memory, one line per graph and per surface: names, angles,

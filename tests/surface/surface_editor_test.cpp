@@ -31,12 +31,6 @@ std::string sixGraphs() {
   return fileLines(lines);
 }
 
-// Row r (1-based) of the summary's interior, trailing blanks removed.
-std::string interiorRow(const std::string &screen, int r) {
-  std::string text = cells(screen, 3, r + 3, 74);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 // A line with the given texts starting at the given interior columns.
 std::string placed(std::initializer_list<std::pair<int, const char *>> parts) {
   std::string line;
