@@ -133,6 +133,7 @@ inline double flooredDivisor(double b) {
 double evaluate(const ExprEntry *entries, int16_t count, double x, double y);
 
 // The value of the compiled entries at each of n nodes (xs[k], ys[k]) into
-// results[k]; bit for bit what evaluate gives for each node.
+// results[k]; bit for bit what evaluate gives for each node. results must not
+// overlap xs or ys.
 void evaluateRow(const ExprEntry *entries, int16_t count, const double *xs, const double *ys,
                  int n, double *results);
