@@ -1,5 +1,6 @@
 // quit.cpp - the Quit command: offers to save changed graphs, then gives the
-// console back as it was found and ends the program with status 0.
+// console back as it was found and ends the program with status 0. When the
+// save fails the program goes on, so no changes are lost unasked.
 #include "files/graph_file.h"
 #include "platform/bios.h"
 #include "platform/frontend.h"
@@ -19,7 +20,12 @@ void quitProgram() {
     } while (key != 'y' && key != 'Y' && key != 'n' && key != 'N' && key != KEY_ESC);
     closeWindow(21, 4, 60, 8, block);
     if (key == KEY_ESC) return;
-    if (key == 'y' || key == 'Y') saveGraphs();
+    if (key == 'y' || key == 'Y') {
+      saveGraphs();
+      // A save that failed has said so; ending now would throw the user's
+      // changes away, so stay in the program (Quit and 'n' still leave).
+      if (graphTable.modified) return;
+    }
   }
   setTextMode(SavedTextInfo.currentMode);
   if (savedScreen)

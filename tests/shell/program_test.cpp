@@ -96,4 +96,20 @@ TEST_F(ProgramTest, QuitWithNothingChangedEndsAtOnce) {
   EXPECT_EQ(run("qq").status, 0);
 }
 
+TEST_F(ProgramTest, QuitStaysWhenTheChangesCannotBeSaved) {
+  // A graph.dat that is a directory with something in it cannot be replaced.
+  std::filesystem::create_directory(dir / "graph.dat");
+  std::ofstream(dir / "graph.dat" / "x") << "";
+  const std::string addGraph = "ga<Enter>Line<Enter>l<Enter><Esc>";
+  RunResult r = run(addGraph + "qqy<wait><screen:message.txt><dump>qqn");
+  EXPECT_EQ(r.status, 0);  // 'n' at the second Quit leaves without saving
+  EXPECT_NE(readWholeFile(dir / "message.txt").find("Can't write data file"), std::string::npos);
+  EXPECT_EQ(screenRow(screen, 1).substr(0, 6), " About");  // back on the menu bar
+  EXPECT_EQ(attrAt(43, 1), "0f");
+  // Esc in the prompt returns to the loop with the screen as it was.
+  r = run(addGraph + "<screen:before.txt>qq<Esc><dump>");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(screen, readWholeFile(dir / "before.txt"));
+}
+
 }  // namespace
