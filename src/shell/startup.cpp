@@ -40,6 +40,8 @@ void chooseGraphicsMode() {
 }
 
 void drawDesktop() {
+  setWindow(1, 2, SCREEN_COLS, SCREEN_ROWS);
+  setAttribute(ATTR_DESKTOP);
   clearWindow();
   for (int i = 0; i < 23 * SCREEN_COLS; i++) consolePutChar(0xB1);
   setWindow(1, SCREEN_ROWS, SCREEN_COLS, SCREEN_ROWS);
