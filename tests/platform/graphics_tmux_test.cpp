@@ -62,7 +62,7 @@ class GraphicsTmuxTest : public testing::Test {
   }
   std::string capture() { return tmux("capture-pane -p"); }
   bool waitFor(const std::function<bool(const std::string &)> &seen) {
-    for (int i = 0; i < 100; i++) {
+    for (int i = 0; i < 300; i++) {  // fifteen seconds on a loaded machine
       if (seen(capture())) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

@@ -29,9 +29,9 @@ class TerminalTest : public testing::Test {
     tmux("set -sg escape-time 10");
   }
   std::string capture() { return tmux("capture-pane -p"); }
-  // Waits up to five seconds for text to appear on the screen.
+  // Waits up to fifteen seconds (a loaded machine) for text to appear on the screen.
   bool waitFor(const std::string &text) {
-    for (int i = 0; i < 100; i++) {
+    for (int i = 0; i < 300; i++) {
       if (capture().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

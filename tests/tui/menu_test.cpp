@@ -81,6 +81,7 @@ TEST_F(MenuTest, LeftAndRightOpenTheNeighbourWrappingAroundTheBar) {
 
 TEST_F(MenuTest, ANullHandlerDoesNothing) {
   start("<Enter>");
+  menuTable.titles[2].handlers[0] = nullptr;
   std::string before = screenText();
   EXPECT_EQ(runPullDown(2), 2);
   EXPECT_EQ(screenText().substr(100), before.substr(100));
