@@ -8,6 +8,7 @@
 
 #include "files/settings.h"
 #include "print/print.h"
+#include "view/view_state.h"
 
 void clearBand() {
   for (auto &plane : bandBuffer) std::memset(plane, 0, static_cast<size_t>(printJob.mode->rasterWidth));
@@ -46,19 +47,27 @@ void bandLine(int x1, int y1, int x2, int y2, int first, int last) {
   }
 }
 
+namespace {
+// A segment of the grid; none to or from a node kept out of the picture.
+inline void gridSegment(int x1, int y1, int x2, int y2, int first, int last) {
+  if (x1 == MESH_GAP || x2 == MESH_GAP) return;
+  bandLine(x1, y1, x2, y2, first, last);
+}
+}  // namespace
+
 // Rows i = 0, xSkip, 2 xSkip, .. and n; then columns j = 0, ySkip, .. and m.
-void bandGrid(const int16_t (*sx)[41], const int16_t (*sy)[41], int n, int m, int xSkip, int ySkip, int first,
-              int last) {
+void bandGrid(const int16_t (*sx)[MESH_NODES], const int16_t (*sy)[MESH_NODES], int n, int m, int xSkip, int ySkip,
+              int first, int last) {
   if (xSkip < 1) xSkip = 1;  // the editor and the loader allow no less; never loop for ever
   if (ySkip < 1) ySkip = 1;
   for (int i = 0;;) {
-    for (int j = 1; j <= m; j++) bandLine(sx[i][j - 1], sy[i][j - 1], sx[i][j], sy[i][j], first, last);
+    for (int j = 1; j <= m; j++) gridSegment(sx[i][j - 1], sy[i][j - 1], sx[i][j], sy[i][j], first, last);
     if (i == n) break;
     i += xSkip;
     if (i > n) i = n;
   }
   for (int j = 0;;) {
-    for (int i = 1; i <= n; i++) bandLine(sx[i - 1][j], sy[i - 1][j], sx[i][j], sy[i][j], first, last);
+    for (int i = 1; i <= n; i++) gridSegment(sx[i - 1][j], sy[i - 1][j], sx[i][j], sy[i][j], first, last);
     if (j == m) break;
     j += ySkip;
     if (j > m) j = m;

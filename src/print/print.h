@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "view/view_state.h"
+
 struct Graph;
 struct Settings;
 
@@ -75,9 +77,10 @@ void plotDot(int x, int y, int first, int last);
 void bandLine(int x1, int y1, int x2, int y2, int first, int last);
 // Rasterises the grid lines of n x m intervals held in screen planes sx, sy
 // (node [i][j] at sx[i][j], sy[i][j]): every xSkip-th row and ySkip-th
-// column, and the last ones always.
-void bandGrid(const int16_t (*sx)[41], const int16_t (*sy)[41], int n, int m, int xSkip, int ySkip, int first,
-              int last);
+// column, and the last ones always; no segment to or from a node whose sx is
+// MESH_GAP (kept out of the picture).
+void bandGrid(const int16_t (*sx)[MESH_NODES], const int16_t (*sy)[MESH_NODES], int n, int m, int xSkip, int ySkip,
+              int first, int last);
 // Rasterises the grid lines of the surface in slot `slot` of graph g, from
 // the screen coordinates of its mesh buffer.
 void bandSurface(const Graph *g, int slot, int first, int last);

@@ -1,5 +1,111 @@
-// print_command.cpp - the print command. Printing is not available yet: the
-// command only goes back to the graphics screen it was called from.
+// print_command.cpp - the print command of graphing mode: asks the quality,
+// sets the view up for the printer's dot raster, projects the surfaces for
+// it, sends the page band by band (axes, then every surface) and puts the
+// screen's view and the graphics mode back, whichever way the job ends.
+#include "files/settings.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/printer_port.h"
 #include "print/print.h"
+#include "shell/records.h"
+#include "shell/shell.h"
+#include "tui/tui.h"
 
-void printGraph(const uint8_t *, int) {}
+void bandSurface(const Graph *g, int slot, int first, int last) {
+  const Surface *s = g->surfaces[slot];
+  const MeshBuffer *m = meshBuffer(slot);
+  bandGrid(m->sx, m->sy, lastMeshNode(s->dataPoints), lastMeshNode(s->yDataPoints), s->xSkip, s->ySkip, first,
+           last);
+}
+
+namespace {
+// The three axes from the picture's origin to the projections of (R, 0, 0),
+// (0, R, 0) and (0, 0, R), R the graph's radius.
+void bandAxes(float radius, int first, int last) {
+  const ViewState &v = viewState;
+  int tipX[3] = {static_cast<int>(v.maxX - (radius * v.hX + v.centreX)),
+                 static_cast<int>(v.maxX - (v.centreX - radius * v.hY)), v.maxX - v.centreX};
+  int tipY[3] = {static_cast<int>(radius * v.vX + v.centreY), static_cast<int>(v.centreY + radius * v.vY),
+                 static_cast<int>(v.centreY - radius * v.vZ)};
+  for (int k = AXIS_X; k <= AXIS_Z; k++) bandLine(v.centreX, v.centreY, tipX[k], tipY[k], first, last);
+}
+
+// Back to the screen: the graphics mode of the run and the view for its size.
+void backToScreen() {
+  closePrinterPort();
+  setgraphmode(graphMode);
+  viewState.maxX = static_cast<int16_t>(getmaxx());
+  viewState.maxY = static_cast<int16_t>(getmaxy());
+  computeView();
+}
+}  // namespace
+
+int printBands(int showAxes) {
+  const PrintMode &mode = *printJob.mode;
+  const Graph *g = currentGraphRecord();
+  int rows = 8 * mode.passes, aborted = 0;
+  for (int b = 0; b < PAGE_BANDS && !aborted; b++) {
+    clearBand();
+    int first = b * rows + 1, last = (b + 1) * rows;
+    if (showAxes) bandAxes(g->radius, first, last);
+    for (int slot = 0; slot < g->surfaceCount; slot++) bandSurface(g, slot, first, last);
+    aborted = mode.sendBand() == PRINT_ABORTED || escapeWaiting(0);
+  }
+  ejectPage();
+  return aborted ? PRINT_ABORTED : 0;
+}
+
+void printGraph(const uint8_t *textScreenCopy, int showAxes) {
+  restorecrtmode();
+  restoreCells(1, 1, SCREEN_COLS, SCREEN_ROWS, textScreenCopy);
+  const char *qualities[PRINT_MODE_COUNT];
+  int count = qualityEntries(settings.printerType, qualities);
+  if (count == 0) {
+    messageBox("Printer type is not set");
+    setgraphmode(graphMode);
+    return;
+  }
+  int choice = chooseFromList("Print Quality:", count, qualities);
+  if (choice == CHOICE_ESC) {
+    setgraphmode(graphMode);
+    return;
+  }
+  const PrintMode *mode = findPrintMode(settings.printerType, choice);
+  if (!mode) {
+    messageBox("Error selecting printer mode");
+    backToScreen();
+    return;
+  }
+  selectPrintMode(mode);
+  viewState.maxX = mode->rasterWidth;
+  viewState.maxY = mode->rasterHeight;
+  computeView();
+  if (settings.printerPort < 0 || settings.printerPort >= PORT_COUNT) {
+    messageBox("printer port not set");
+    backToScreen();
+    return;
+  }
+  printJob.printerPort = settings.printerPort;
+
+  freeBlock(openWindow(20, 4, 60, 8, 4, 15, FRAME_DOUBLE));  // the screen is left for graphics anyway
+  moveCursor(5, 3);
+  setAttribute(ATTR_DIALOG);
+  consolePrint("Printing... Press ESC to Abort");
+  hideCursor(ATTR_HIDDEN_RED);
+
+  if (initPrinter()) {
+    messageBox("Can't initialize printer");
+    backToScreen();
+    return;
+  }
+  Graph *g = currentGraphRecord();
+  for (int slot = 0; slot < g->surfaceCount; slot++) {
+    projectSurface(g, slot);
+    if (escapeWaiting(0)) {
+      backToScreen();
+      return;
+    }
+  }
+  printBands(showAxes);
+  backToScreen();
+}

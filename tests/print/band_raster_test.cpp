@@ -167,4 +167,9 @@ TEST_F(BandRasterTest, GridLinesWithSkips) {
   for (int i = 0; i <= 3; i++) sx[i][0] = static_cast<int16_t>(10 + 2 * i), sy[i][0] = static_cast<int16_t>(2 + i);
   bandGrid(sx, sy, 3, 0, 1, 1, 1, 24);
   EXPECT_EQ(dotsText(bandDots(1)), "10,2 11,2 12,3 13,3 14,4 15,4 16,5");
+  // No segment to or from a node kept out of the picture.
+  clearBand();
+  sx[2][0] = MESH_GAP;
+  bandGrid(sx, sy, 3, 0, 1, 1, 1, 24);
+  EXPECT_EQ(dotsText(bandDots(1)), "10,2 11,2 12,3");
 }
