@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "platform/memory.h"
+#include "platform/printer_port.h"
 #include "shell/records.h"
 #include "shell/shell.h"
 #include "tui/tui.h"
@@ -31,6 +32,7 @@ const char USAGE[] =
     "  --graphics HOW     how the terminal shows graphics: auto (default), braille,\n"
     "                     sixel or kitty\n"
     "  --fps N            most pictures shown per second in continuous motion (30)\n"
+    "  --port NAME=PATH   printer port LPT1, LPT2, COM1..COM4 to PATH (lpt1.prn ..)\n"
     "  --help             show this text\n"
     "  --version          show the version\n"
     "\n"
@@ -91,6 +93,8 @@ int main(int argc, char **argv) {
       long fps = std::strtol(value(), &end, 10);
       if (*end || fps < 1 || fps > 1000) usageError("--fps needs a number from 1 to 1000");
       graphicsFramesPerSecond = static_cast<int>(fps);
+    } else if (!std::strcmp(arg, "--port")) {
+      if (!setPortDestination(value())) usageError(std::string("--port needs NAME=PATH, not ") + argv[i]);
     } else {
       usageError(std::string("unknown option ") + arg);
     }

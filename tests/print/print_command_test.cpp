@@ -237,3 +237,113 @@ TEST_F(PrintCommandTest, TheQualityListOverTheSavedScreen) {
     EXPECT_FALSE(std::filesystem::exists(dir / "lpt1.prn"));
   }
 }
+
+// The page printed from graphing mode, read back by the preview, holds the
+// picture on the screen: every printed dot, brought to the screen's scale,
+// lies on a line of the screen picture, and every lit screen pixel has
+// printed dots there.
+TEST_F(PrintCommandTest, ThePrintedPageIsThePictureOnTheScreen) {
+  struct Case {
+    int line, printerType, entry;
+  } cases[] = {
+      {__LINE__, Star24Pin, 2},
+      {__LINE__, Star9Pin, 1},
+      {__LINE__, Star24Pin, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string screenPng = (dumps.dir / "screen.png").string();
+    startScript("<Right><Right><Up><picture:" + screenPng + ">p" + downs(c.entry) + "<Enter><Esc>");
+    loadCurrent(graphLines({explicitSurface("X*Y"), explicitSurface("0.3*SIN(3*X)*COS(2*Y)", 6, "-0.5", "0.5")}));
+    settings.printerType = static_cast<int16_t>(c.printerType);
+    settings.printerPort = 0;
+    std::filesystem::remove(portPath(0));
+    graphingMode();
+
+    Picture screen = readPicture(screenPng);
+    ASSERT_GT(screen.width, 0);
+    int printer = PREVIEW_UNKNOWN_PRINTER;
+    std::vector<PreviewPage> pages;
+    std::string error;
+    ASSERT_EQ(previewStream(portBytes(0), &printer, &pages, &error), 1) << error;
+    ASSERT_EQ(pages.size(), 1u);
+    const PreviewPage &page = pages[0];
+
+    // Both pictures share the view but for their size: horizontal offsets
+    // from the origin scale with aspect x unitScale, vertical ones with
+    // unitScale (maxY / 2 over the same radius).
+    const PrintMode &m = *findPrintMode(c.printerType, c.entry);
+    int sMaxX = screen.width - 1, sMaxY = screen.height - 1, pMaxX = m.rasterWidth, pMaxY = m.rasterHeight;
+    double hRatio = (double(sMaxX) / sMaxY * (sMaxY / 2)) / (double(pMaxX) / pMaxY * (pMaxY / 2));
+    double vRatio = double(sMaxY / 2) / (pMaxY / 2);
+    std::vector<uint8_t> printed(static_cast<size_t>(screen.width) * screen.height, 0);
+    int dots = 0, dotsOffTheLines = 0;
+    auto litNear = [&](const std::vector<uint8_t> *bitmap, int x, int y) {
+      for (int dy = -2; dy <= 2; dy++)
+        for (int dx = -2; dx <= 2; dx++) {
+          int u = x + dx, v = y + dy;
+          if (u < 0 || v < 0 || u >= screen.width || v >= screen.height) continue;
+          if (bitmap ? (*bitmap)[static_cast<size_t>(v) * screen.width + u] : screen.at(u, v) > 0) return true;
+        }
+      return false;
+    };
+    for (int y = 0; y < page.height; y++) {
+      for (int x = 0; x < page.width; x++) {
+        if (!page.dots[static_cast<size_t>(y) * page.width + x]) continue;
+        dots++;
+        int sx = static_cast<int>(std::lround((sMaxX - sMaxX / 2) + (x - (pMaxX - pMaxX / 2)) * hRatio));
+        int sy = static_cast<int>(std::lround(sMaxY / 2 + (y + 1 - pMaxY / 2) * vRatio));
+        if (!litNear(nullptr, sx, sy)) dotsOffTheLines++;
+        if (sx >= 0 && sy >= 0 && sx < screen.width && sy < screen.height)
+          printed[static_cast<size_t>(sy) * screen.width + sx] = 1;
+      }
+    }
+    int lit = 0, pixelsNotPrinted = 0;
+    for (int y = 0; y < screen.height; y++)
+      for (int x = 0; x < screen.width; x++) {
+        if (screen.at(x, y) <= 0) continue;
+        lit++;
+        if (!litNear(&printed, x, y)) pixelsNotPrinted++;
+      }
+    EXPECT_GT(lit, 1000);
+    EXPECT_GT(dots, 1000);
+    EXPECT_EQ(dotsOffTheLines, 0);
+    EXPECT_EQ(pixelsNotPrinted, 0);
+    // Graphing mode has its own view back.
+    EXPECT_EQ(viewState.maxX, sMaxX);
+  }
+}
+
+// In the whole program: a Star 24-pin printer on COM2 sent elsewhere with
+// --port, high quality, printed twice; the picture on the screen is the same
+// before and after printing.
+TEST(PrintProgramTest, PrintingFromGraphingModeToAPortGivenOnTheCommandLine) {
+  TempDir dir;
+  std::ofstream(dir / "graph.dat") << "G\n1\n0\n0\n0\na\n2\nX*Y\n-1.0\n1.0\n-1.0\n1.0\n10\n1\n1\n";
+  std::ofstream(dir / "setup.dat", std::ios::binary) << std::string("\x01\x03\x00\x01\x03", 5);
+  std::filesystem::create_directory(dir / "out");
+  const std::string job = "p<Down><Down><Enter>";
+  RunResult run = runProgram(dir.path, "gl<Enter>sg<picture:before.png>" + job + "<picture:after.png>" + job + "<Esc>",
+                             "--port com2=out/printer.prn");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_FALSE(std::filesystem::exists(dir / "com2.prn"));
+  std::string sent = readWholeFile(dir / "out" / "printer.prn");
+  size_t jobLength = 3 + 54 * (5 + 8640) + 3;
+  ASSERT_EQ(sent.size(), 2 * jobLength);
+  EXPECT_EQ(sent.substr(0, 8), hexBytes("1B 41 08 1B 2A 28 40 0B"));
+  EXPECT_EQ(sent.substr(jobLength - 3, 11), hexBytes("1B 1B 0C 1B 41 08 1B 2A 28 40 0B"));
+  EXPECT_EQ(sent.substr(0, jobLength), sent.substr(jobLength));
+  for (int b = 0; b < PAGE_BANDS; b++) EXPECT_EQ(sent.substr(3 + b * 8645u, 5), hexBytes("1B 2A 28 40 0B")) << b;
+  int printer = PREVIEW_UNKNOWN_PRINTER;
+  std::vector<PreviewPage> pages;
+  std::string error;
+  EXPECT_EQ(previewStream(sent, &printer, &pages, &error), 1) << error;
+  EXPECT_EQ(pages.size(), 2u);
+  std::string before = readWholeFile(dir / "before.png");
+  EXPECT_FALSE(before.empty());
+  EXPECT_EQ(readWholeFile(dir / "after.png"), before);
+
+  RunResult bad = runProgram(dir.path, "", "--port COM5=x");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(readWholeFile(dir / "stderr.txt").find("--port needs NAME=PATH, not COM5=x"), std::string::npos);
+}
