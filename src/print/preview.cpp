@@ -177,12 +177,19 @@ int previewStream(const std::string &bytes, int *printer, std::vector<PreviewPag
   return ok;
 }
 
+namespace {
+// The height of a page's picture `width` pixels across, in its proportions on paper.
+int scaledHeight(const PreviewPage &page, int width) {
+  return std::max(1, static_cast<int>(width * page.heightInches / page.widthInches + 0.5));
+}
+}  // namespace
+
 int writePreviewPng(const PreviewPage &page, int width, const char *path) {
   int outWidth = page.width, outHeight = page.height;
   std::vector<uint8_t> pixels = page.dots;
   if (width > 0) {
     outWidth = width;
-    outHeight = std::max(1, static_cast<int>(width * page.heightInches / page.widthInches + 0.5));
+    outHeight = scaledHeight(page, width);
     pixels.assign(static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight), 0);
     scalePage(page.dots.data(), page.width, page.height, pixels.data(), outWidth, outHeight);
   }
@@ -263,8 +270,11 @@ int previewMain(int argc, char **argv) {
       std::fprintf(stderr, "meshview-preview: cannot write %s\n", name.c_str());
       return 2;
     }
-    std::printf("%s: %d x %d dots, %.2f x %.2f inches (%d-pin printer)\n", name.c_str(), pages[k].width,
-                pages[k].height, pages[k].widthInches, pages[k].heightInches, printer);
+    const PreviewPage &page = pages[k];
+    std::printf("%s: page of %d x %d dots, %.2f x %.2f inches (%d-pin printer)", name.c_str(), page.width,
+                page.height, page.widthInches, page.heightInches, printer);
+    if (width > 0) std::printf(", picture %d x %d", width, scaledHeight(page, width));
+    std::printf("\n");
   }
   return status;
 }
