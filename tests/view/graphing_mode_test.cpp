@@ -105,7 +105,7 @@ TEST_F(ModeTest, OnlyCommandsThatChangeThePictureDrawItAgain) {
       {__LINE__, "x<Esc>", 1},       {__LINE__, "lx<Esc>", 3},
       {__LINE__, "<Enter><Esc>", 1}, {__LINE__, "l<Enter><Esc>", 2},
       {__LINE__, "q7<Tab><Del><Esc>", 1},  {__LINE__, "c<Esc>", 2},
-      {__LINE__, "r<Esc>", 2},       {__LINE__, "p<Esc>", 2},
+      {__LINE__, "r<Esc>", 2},       {__LINE__, "p<Esc><Esc>", 2},
       {__LINE__, "<F1> <Esc>", 2},   {__LINE__, "h<Right><Esc>", 2},
       {__LINE__, "aa<Esc>", 2},      {__LINE__, "da<Esc>", 3},
       {__LINE__, "l<Esc>", 2},       {__LINE__, "lxxxxxxxxxxxx<Esc>", 14},
@@ -218,7 +218,7 @@ TEST_F(ModeTest, HelpReportsTheTogglesAsTheyStand) {
 TEST_F(ModeTest, EscGivesTheTextScreenBackExactly) {
   const char *scripts[] = {
       "<Esc>",
-      "<F1> p<Right>dlc<Down><idle:5>xaH<Home><Esc>",
+      "<F1> p<Esc><Right>dlc<Down><idle:5>xaH<Home><Esc>",
       "c<PgUp><idle:30><Esc>",
   };
   for (const char *script : scripts) {
@@ -273,10 +273,10 @@ TEST_F(ModeTest, DoubleBufferingDrawsEveryFrameAfterTheFirstOnTheHiddenPage) {
       {__LINE__, 0, 1, "<Right><Right><Esc>", 3, 0},
       {__LINE__, 1, 0, "<Right><Right><Esc>", 3, 0},
       {__LINE__, 1, 1, "c<Left><idle:10>x<Esc>", 1, 11},
-      // After printing and help the next frame goes on the shown page,
-      // and the one after it on the hidden page again.
-      {__LINE__, 1, 1, "p<Right><Esc>", 2, 1},
-      {__LINE__, 1, 1, "<Right>p<Right><Esc>", 2, 2},
+      // After printing (here given up at the quality list) and help the next
+      // frame goes on the shown page, and the one after it on the hidden page.
+      {__LINE__, 1, 1, "p<Esc><Right><Esc>", 2, 1},
+      {__LINE__, 1, 1, "<Right>p<Esc><Right><Esc>", 2, 2},
       {__LINE__, 1, 1, "<Right><F1> <Right><Esc>", 2, 2},
   };
   for (const Case &c : cases) {
