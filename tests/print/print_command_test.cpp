@@ -311,6 +311,7 @@ TEST_F(PrintCommandTest, ThePrintedPageIsThePictureOnTheScreen) {
     EXPECT_EQ(pixelsNotPrinted, 0);
     // Graphing mode has its own view back.
     EXPECT_EQ(viewState.maxX, sMaxX);
+    releaseAllGraphs();  // the next script starts with no graphs
   }
 }
 
