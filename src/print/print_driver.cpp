@@ -15,7 +15,7 @@ const PrintMode printModes[PRINT_MODE_COUNT] = {
     {Star24Pin, "High Quality", 2880, 1296, 3, sendHigh24},
 };
 
-PrintJob printJob;
+PrintJob printJob = {&printModes[0], 0};
 uint8_t bandBuffer[BAND_PLANES][BAND_COLUMNS];
 
 void resetPrinting() {
