@@ -12,6 +12,7 @@
 #include "platform/terminal_input.h"
 
 uint8_t screenCells[SCREEN_ROWS][SCREEN_COLS][2];
+uint32_t consoleGeneration;
 
 namespace {
 struct ConsoleState {
@@ -63,6 +64,7 @@ int fits(int left, int top, int right, int bottom) {
 }  // namespace
 
 void resetConsole() {
+  consoleGeneration++;
   con = {1, 1, SCREEN_COLS, SCREEN_ROWS, 1, 1, START_ATTRIBUTE, 3};
   for (int r = 1; r <= SCREEN_ROWS; r++) blankRow(r, 1, SCREEN_COLS);
 }
@@ -89,12 +91,14 @@ void readTextInfo(TextInfo *info) {
 }
 
 void setWindow(int left, int top, int right, int bottom) {
+  consoleGeneration++;
   if (!fits(left, top, right, bottom)) return;
   con.left = left, con.top = top, con.right = right, con.bottom = bottom;
   con.x = 1, con.y = 1;
 }
 
 void moveCursor(int col, int row) {
+  consoleGeneration++;
   if (col < 1 || row < 1 || col > windowWidth() || row > windowHeight()) return;
   con.x = col, con.y = row;
 }
@@ -107,11 +111,13 @@ void setForeground(int colour) { con.attribute = (con.attribute & 0xF0) | (colou
 void setBackground(int colour) { con.attribute = (con.attribute & 0x0F) | ((colour & 0x0F) << 4); }
 
 void clearWindow() {
+  consoleGeneration++;
   for (int r = con.top; r <= con.bottom; r++) blankRow(r, con.left, con.right);
   con.x = 1, con.y = 1;
 }
 
 void consolePutChar(int ch) {
+  consoleGeneration++;
   switch (ch) {
     case '\a': return;
     case '\b':
@@ -151,6 +157,7 @@ int saveCells(int left, int top, int right, int bottom, uint8_t *buffer) {
 }
 
 int restoreCells(int left, int top, int right, int bottom, const uint8_t *buffer) {
+  consoleGeneration++;
   if (!fits(left, top, right, bottom)) return 0;
   size_t width = static_cast<size_t>(right - left + 1) * 2;
   for (int r = top; r <= bottom; r++, buffer += width)
@@ -158,8 +165,14 @@ int restoreCells(int left, int top, int right, int bottom, const uint8_t *buffer
   return 1;
 }
 
-void deleteLine() { scrollUp(con.top + con.y - 1, con.bottom); }
-void insertLine() { scrollDown(con.top + con.y - 1, con.bottom); }
+void deleteLine() {
+  consoleGeneration++;
+  scrollUp(con.top + con.y - 1, con.bottom);
+}
+void insertLine() {
+  consoleGeneration++;
+  scrollDown(con.top + con.y - 1, con.bottom);
+}
 
 int readKeyByte() {
   return frontEnd == FRONT_HEADLESS ? scriptReadKeyByte() : terminalReadKeyByte();

@@ -22,6 +22,9 @@ struct TextInfo {
 // The screen model: screenCells[row][col][0] is the character, [1] the
 // attribute (0-based indices). Owned by the console; front ends read it.
 extern uint8_t screenCells[SCREEN_ROWS][SCREEN_COLS][2];
+// Changes whenever a cell or the cursor may have changed, so a front end can
+// tell cheaply that there is nothing new to show.
+extern uint32_t consoleGeneration;
 
 // Puts the console in its start state: blank screen in attribute 0x07,
 // full-screen window, cursor at the top left, mode 3.

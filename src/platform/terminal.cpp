@@ -15,6 +15,7 @@
 #include <curses.h>
 #include <deque>
 #include <sys/ioctl.h>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -30,11 +31,21 @@ int graphicsActive();
 
 namespace {
 constexpr int ESC_WAIT_MS = 25;  // how long a lone Esc waits for the rest of a sequence
+constexpr long long POLL_INTERVAL_NS = 1000000;  // shortest time between two polls for keys
+
+long long nowNs() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 struct TerminalState {
   int active = 0;                                // initscr done, not yet ended
   uint8_t shown[SCREEN_ROWS][SCREEN_COLS][2]{};  // what the terminal shows
   int shownValid = 0;                            // shown[] matches the terminal
+  uint32_t shownGeneration = 0;                  // consoleGeneration when last shown
+  long long lastPollNs = 0;                      // when the terminal was last asked for keys
+  int outputFd = STDOUT_FILENO;                  // where the terminal's bytes go
   int tooSmall = 0;                              // the notice is up instead of the screen
   int pairs[16][16]{};                           // ncurses pair per colour, 0 = not made
   std::vector<unsigned char> input;              // bytes read and not yet decoded
@@ -114,6 +125,7 @@ void showTooSmall(int cols, int rows) {
 }
 
 void presentText() {
+  if (term.shownValid && term.shownGeneration == consoleGeneration) return;  // nothing new
   for (int r = 0; r < SCREEN_ROWS; r++)
     for (int c = 0; c < SCREEN_COLS; c++) {
       const uint8_t *cell = screenCells[r][c];
@@ -123,6 +135,7 @@ void presentText() {
       term.shown[r][c][1] = cell[1];
     }
   term.shownValid = 1;
+  term.shownGeneration = consoleGeneration;
   TextInfo info;
   readTextInfo(&info);
   int row = info.winTop + info.curY - 2, col = info.winLeft + info.curX - 2;
@@ -211,6 +224,7 @@ int terminalIsActive() { return term.active; }
 
 void terminalStartOn(const char *termName, FILE *out, FILE *in) {
   start(termName, out, in);
+  term.outputFd = fileno(out);
   installSignalHandlersOff();
 }
 
@@ -231,6 +245,11 @@ int terminalReadKeyByte() {
 int terminalKeyWaiting() {
   if (!term.codes.empty()) return 1;
   present();
+  // Printing tests for Escape after every byte: asking the terminal once a
+  // millisecond is as quick for the user and costs almost nothing.
+  long long now = nowNs();
+  if (now - term.lastPollNs < POLL_INTERVAL_NS) return 0;
+  term.lastPollNs = now;
   pumpKeys(0);
   return term.codes.empty() ? 0 : 1;
 }
@@ -260,7 +279,7 @@ void terminalRedrawText() {
 void terminalWriteRaw(const char *bytes, long length) {
   std::fflush(stdout);
   while (length > 0) {
-    ssize_t n = write(STDOUT_FILENO, bytes, static_cast<size_t>(length));
+    ssize_t n = write(term.outputFd, bytes, static_cast<size_t>(length));
     if (n <= 0) return;
     bytes += n;
     length -= n;
