@@ -3,7 +3,9 @@
 // printer setting.
 #pragma once
 
-constexpr int CHOICE_ESC = 27;  // what a choice list returns when Esc is pressed
+// What a choice list returns when Esc is pressed: a value no index can take
+// (27, the key's own code, is also the 28th graph of a long graph list).
+constexpr int CHOICE_ESC = -1;
 
 // Shows the red dialog with the title and the items (count >= 1) and lets the
 // user pick one. Returns the chosen item's index, or CHOICE_ESC.

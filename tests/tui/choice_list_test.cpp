@@ -146,6 +146,10 @@ TEST(ChoiceList, KeysMoveWithoutWrappingAndTheIndexIgnoresScrolling) {
       {__LINE__, 20, repeat("<Down>", 25) + "<Up><Enter>", 18},
       {__LINE__, 20, repeat("<Down>", 14) + repeat("<Up>", 5) + "<Enter>", 9},
       {__LINE__, 20, repeat("<Down>", 14) + "<Esc>", CHOICE_ESC},
+      // With 28 items or more (the graph list holds up to 100) item 27 is
+      // an item like any other, never taken for Esc.
+      {__LINE__, 40, repeat("<Down>", 27) + "<Enter>", 27},
+      {__LINE__, 40, repeat("<Down>", 27) + "<Esc>", CHOICE_ESC},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
@@ -153,6 +157,7 @@ TEST(ChoiceList, KeysMoveWithoutWrappingAndTheIndexIgnoresScrolling) {
     startScript(c.script);
     EXPECT_EQ(chooseFromList("Choose:", c.count, items.pointers.data()), c.expected);
   }
+  EXPECT_NE(CHOICE_ESC, 27);
 }
 
 }  // namespace
