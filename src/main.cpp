@@ -39,7 +39,8 @@ const char USAGE[] =
     "Key scripts: characters are keys; <Enter> <Esc> <Bksp> <Tab> <Up> <Down> <Left>\n"
     "<Right> <Home> <End> <PgUp> <PgDn> <Del> <F1> name keys; <0xNN> is a key code;\n"
     "<< is '<'. <screen:PATH> and <attrs:PATH> dump the text screen, <picture:PATH>\n"
-    "the graphics page as PNG; <ahead:N>, <idle:N> and <wait> time the keys.\n"
+    "the graphics page as PNG; <ahead:N>, <idle:N> and <wait> time the keys\n"
+    "(each <wait> moves the actions after it into the next whole-second wait).\n"
     "A headless run that uses up its script ends with exit status 3.\n";
 
 [[noreturn]] void usageError(const std::string &message) {

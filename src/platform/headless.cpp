@@ -20,6 +20,7 @@ struct Player {
   size_t next = 0;              // the next key not yet delivered
   std::deque<int> typed;        // codes delivered and not yet read
   long tests = 0;               // tests for a waiting key since the last delivery
+  int waits = 0;                // whole-second waits since the last delivery
 };
 Player player;
 
@@ -54,6 +55,7 @@ void deliverNext() {
     player.typed.push_back(key.code);
   }
   player.tests = 0;
+  player.waits = 0;
 }
 
 bool atEnd() { return player.keys[player.next].code < 0; }
@@ -99,9 +101,10 @@ int scriptKeyWaiting() {
 
 void scriptWaitActions() {
   if (player.keys.empty()) return;
+  player.waits++;
   std::vector<ScriptAction> &actions = player.keys[player.next].actions;
   for (size_t i = 0; i < actions.size();) {
-    if (actions[i].duringWait) {
+    if (actions[i].wait == player.waits) {
       runAction(actions[i]);
       actions.erase(actions.begin() + static_cast<long>(i));
     } else {

@@ -11,7 +11,8 @@ int startHeadless(const std::string &script, std::string *error);
 
 int scriptReadKeyByte();
 int scriptKeyWaiting();
-// Runs the actions the script set for the program's next whole-second wait.
+// Runs the actions the script set for this whole-second wait (the first,
+// second, .. since the last key was delivered).
 void scriptWaitActions();
 
 // The screen dumps of the key-script actions, also used by tests.

@@ -1,6 +1,7 @@
 // key_script.cpp - parses key scripts: plain characters are keys, <Name>
 // tokens name keys, <0xNN> gives a code, and <screen:..>, <attrs:..>,
 // <picture:..>, <ahead:N>, <idle:N>, <wait> are actions and timing marks.
+// Each <wait> moves the actions after it one whole-second wait further on.
 #include "platform/key_script.h"
 
 #include <cstdlib>
@@ -36,7 +37,7 @@ int parseKeyScript(const std::string &text, std::vector<ScriptKey> *keys, std::s
   keys->clear();
   ScriptKey pending{0, DEFAULT_IDLE_TESTS, false, {}};
   long aheadLeft = 0;       // keys still to be marked as typed ahead
-  bool inWait = false;      // actions now belong to the next wait
+  int wait = 0;             // actions now belong to this wait before the key (0: the key)
   auto addKey = [&](int code) {
     pending.code = code;
     if (aheadLeft > 0) {
@@ -45,7 +46,7 @@ int parseKeyScript(const std::string &text, std::vector<ScriptKey> *keys, std::s
     }
     keys->push_back(pending);
     pending = ScriptKey{0, DEFAULT_IDLE_TESTS, false, {}};
-    inWait = false;
+    wait = 0;
   };
   for (size_t i = 0; i < text.size();) {
     unsigned char c = static_cast<unsigned char>(text[i]);
@@ -90,7 +91,7 @@ int parseKeyScript(const std::string &text, std::vector<ScriptKey> *keys, std::s
         return 0;
       }
       ScriptActionKind kind = word == "screen" ? ACTION_SCREEN : word == "attrs" ? ACTION_ATTRS : ACTION_PICTURE;
-      pending.actions.push_back({kind, arg, inWait});
+      pending.actions.push_back({kind, arg, wait});
     } else if (colon != std::string::npos && (word == "ahead" || word == "idle")) {
       long n = parseCount(arg, 100000000);
       if (n < 0) {
@@ -100,7 +101,7 @@ int parseKeyScript(const std::string &text, std::vector<ScriptKey> *keys, std::s
       if (word == "ahead") aheadLeft = n;
       else pending.idleTests = n;
     } else if (token == "wait") {
-      inWait = true;
+      wait++;
     } else {
       *error = "unknown key script token <" + token + ">";
       return 0;

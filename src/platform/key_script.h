@@ -9,7 +9,7 @@ enum ScriptActionKind { ACTION_SCREEN, ACTION_ATTRS, ACTION_PICTURE };
 struct ScriptAction {
   ScriptActionKind kind;
   std::string path;
-  bool duringWait;  // done in the next whole-second wait instead of at the key
+  int wait;  // 0: done at the key; n: done in the n-th whole-second wait before it
 };
 
 constexpr long DEFAULT_IDLE_TESTS = 1000000;  // tests before a key arrives unasked

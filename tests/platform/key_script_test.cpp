@@ -84,15 +84,21 @@ TEST(KeyScript, ActionsRunJustBeforeTheirKeyAndAtTheEnd) {
   EXPECT_EXIT(readKey(), testing::ExitedWithCode(SCRIPT_EXHAUSTED_STATUS), "");
 }
 
-TEST(KeyScript, WaitActionsRunDuringTheWait) {
+TEST(KeyScript, EachWaitMarkRunsItsActionsInItsOwnWait) {
   TempDir dir;
-  std::string path = (dir / "s.txt").string();
-  startScript("<wait><screen:" + path + ">a");
-  consolePrint("shown");
+  std::string first = (dir / "1.txt").string(), second = (dir / "2.txt").string();
+  std::string atKey = (dir / "k.txt").string();
+  startScript("<screen:" + atKey + "><wait><screen:" + first + "><wait><screen:" + second + ">a");
+  consolePrint("one");
   waitSeconds(2);
-  consolePrint(" later");
-  EXPECT_EQ(screenRow(readWholeFile(path), 1).substr(0, 6), "shown ");
+  consolePrint(" two");
+  waitSeconds(2);
+  consolePrint(" key");
+  EXPECT_EQ(screenRow(readWholeFile(first), 1).substr(0, 8), "one     ");
+  EXPECT_EQ(screenRow(readWholeFile(second), 1).substr(0, 8), "one two ");
+  EXPECT_FALSE(std::filesystem::exists(atKey));
   EXPECT_EQ(readKey(), 'a');
+  EXPECT_EQ(screenRow(readWholeFile(atKey), 1).substr(0, 12), "one two key ");
 }
 
 TEST(KeyScript, AnEndlessPollEndsTheProgram) {

@@ -203,16 +203,15 @@ TEST_F(PrintCommandTest, EscapeAndFailuresEndTheJobAsTheySay) {
   }
 }
 
-// (A script dumps the screen at the first wait only, so the second box,
-// "Can't initialize printer", is not seen here.)
 TEST_F(PrintCommandTest, APrinterThatCannotBeOpenedSendsNothing) {
   enterGraph(FLAT_CURVE);
   std::filesystem::create_directory(dir / "lpt1.prn");  // a directory cannot be printed on
-  std::string path = (dumps.dir / "box.txt").string();
-  print(Star24Pin, 0, "<Enter><wait><screen:" + path + ">");
+  std::string path = (dumps.dir / "box.txt").string(), second = (dumps.dir / "box2.txt").string();
+  print(Star24Pin, 0, "<Enter><wait><screen:" + path + "><wait><screen:" + second + ">");
   expectScreenBack();
   std::string shown = readWholeFile(path);
   EXPECT_NE(shown.find("Printer error"), std::string::npos);
+  EXPECT_NE(readWholeFile(second).find("Can't initialize printer"), std::string::npos);
   // The job's window behind the box: columns 20 to 60, rows 4 to 8, the text at (5, 3).
   EXPECT_EQ(cells(shown, 20, 4, 3), "╔══");
   EXPECT_EQ(cells(shown, 58, 8, 3), "══╝");
