@@ -26,8 +26,62 @@ double rowStorage[MAX_EXPR_ENTRIES][ROW_CHUNK];     // where slot d >= 1 writes 
 
 }  // namespace
 
+
+namespace {
+
+// The last argument and result of the maths-library call at each entry
+// position. Equal operand bits give equal result bits, so reusing a result
+// changes no value; along a grid row the calls on x alone (SIN(X), X^2) then
+// cost one comparison instead of a library call. The opcode is part of the
+// key, so a form recompiled in place can never meet a stale result.
+struct CallMemo {
+  uint8_t op;
+  uint64_t a, b;  // operand bits
+  double result;
+};
+CallMemo callMemo[MAX_EXPR_ENTRIES];  // written by evaluate
+
+uint64_t bitsOf(double v) {
+  uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+// fn(a), or the result the same call at this position gave last time.
+template <double (*fn)(double)>
+inline double memoCall(int position, uint8_t op, double a) {
+  CallMemo &m = callMemo[position];
+  uint64_t bits = bitsOf(a);
+  if (m.op == op && m.a == bits) return m.result;
+  double result = fn(a);
+  m = {op, bits, 0, result};
+  return result;
+}
+
+inline double memoPow(int position, double a, double b) {
+  CallMemo &m = callMemo[position];
+  uint64_t bitsA = bitsOf(a), bitsB = bitsOf(b);
+  if (m.op == OP_POW && m.a == bitsA && m.b == bitsB) return m.result;
+  double result = std::pow(a, b);
+  m = {OP_POW, bitsA, bitsB, result};
+  return result;
+}
+
+double cosOf(double v) { return std::cos(v); }
+double sinOf(double v) { return std::sin(v); }
+double tanOf(double v) { return std::tan(v); }
+double coshOf(double v) { return std::cosh(v); }
+double sinhOf(double v) { return std::sinh(v); }
+double tanhOf(double v) { return std::tanh(v); }
+double log10Of(double v) { return std::log10(v); }
+double logOf(double v) { return std::log(v); }
+double expOf(double v) { return std::exp(v); }
+
+}  // namespace
+
 void resetEvaluator() {
   std::memset(&evalStack, 0, sizeof evalStack);
+  std::memset(callMemo, 0, sizeof callMemo);
   std::memset(rowSlots, 0, sizeof rowSlots);
   std::memset(rowStorage, 0, sizeof rowStorage);
 }
@@ -37,28 +91,29 @@ void resetEvaluator() {
 double evaluate(const ExprEntry *entries, int16_t count, double x, double y) {
   double *below = evalStack.slots;  // where the next push stores the old top
   double top = 0.0;
-  for (const ExprEntry *e = entries, *end = entries + count; e != end; ++e) {
+  for (int k = 0; k < count; ++k) {
+    const ExprEntry *e = entries + k;
     switch (e->op) {
       case OP_ADD: top = *--below + top; break;
       case OP_SUB: top = *--below - top; break;
       case OP_MUL: top = *--below * top; break;
       case OP_DIV: top = *--below / flooredDivisor(top); break;
-      case OP_POW: top = std::pow(*--below, top); break;
+      case OP_POW: top = memoPow(k, *--below, top); break;
       case OP_NUMBER: *below++ = top; top = e->value; break;
       case OP_X: *below++ = top; top = x; break;
       case OP_Y: *below++ = top; top = y; break;
       case OP_NEG: top = -top; break;
-      case OP_COS: top = std::cos(top); break;
-      case OP_SIN: top = std::sin(top); break;
-      case OP_TAN: top = std::tan(top); break;
-      case OP_COSH: top = std::cosh(top); break;
-      case OP_SINH: top = std::sinh(top); break;
-      case OP_TANH: top = std::tanh(top); break;
+      case OP_COS: top = memoCall<cosOf>(k, OP_COS, top); break;
+      case OP_SIN: top = memoCall<sinOf>(k, OP_SIN, top); break;
+      case OP_TAN: top = memoCall<tanOf>(k, OP_TAN, top); break;
+      case OP_COSH: top = memoCall<coshOf>(k, OP_COSH, top); break;
+      case OP_SINH: top = memoCall<sinhOf>(k, OP_SINH, top); break;
+      case OP_TANH: top = memoCall<tanhOf>(k, OP_TANH, top); break;
       case OP_ABS: top = std::fabs(top); break;
       case OP_SQRT: top = std::sqrt(std::fabs(top)); break;
-      case OP_LOG: top = std::log10(std::fabs(top)); break;
-      case OP_LN: top = std::log(std::fabs(top)); break;
-      case OP_EXP: top = std::exp(top); break;
+      case OP_LOG: top = memoCall<log10Of>(k, OP_LOG, std::fabs(top)); break;
+      case OP_LN: top = memoCall<logOf>(k, OP_LN, std::fabs(top)); break;
+      case OP_EXP: top = memoCall<expOf>(k, OP_EXP, top); break;
       default: break;  // parentheses, end and unknown codes do nothing
     }
   }

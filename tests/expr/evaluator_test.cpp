@@ -145,3 +145,26 @@ TEST_F(EvaluatorTest, RowEntryGivesThePerPointValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Calls are remembered per entry position; a form recompiled in place must
+// still get its own function's value, and repeated points the same bits.
+TEST_F(EvaluatorTest, RememberedCallsNeverLeakIntoAnotherForm) {
+  const double x = 0.7;
+  CompiledExpr e{};
+  const char *texts[] = {"SIN(X)", "COS(X)", "TAN(X)", "EXP(X)", "LN(X)", "LOG(X)", "X^X", "X^2", "SIN(X)"};
+  const double expected[] = {std::sin(x), std::cos(x), std::tan(x), std::exp(x), std::log(x),
+                             std::log10(x), std::pow(x, x), std::pow(x, 2.0), std::sin(x)};
+  for (size_t i = 0; i < std::size(texts); ++i) {
+    SCOPED_TRACE(texts[i]);
+    ASSERT_EQ(compileExpression(texts[i], 1, 1, &e), 1);
+    for (int again = 0; again < 2; ++again) EXPECT_TRUE(sameDouble(evaluate(e.entries, e.count, x, 0), expected[i]));
+  }
+  // Along a row the remembered SIN(X) is reused while COS(Y) changes.
+  ASSERT_EQ(compileExpression("SIN(X)*COS(Y)", 1, 1, &e), 1);
+  for (double y : {0.0, 0.5, -1.25, 0.5})
+    EXPECT_TRUE(sameDouble(evaluate(e.entries, e.count, x, y), std::sin(x) * std::cos(y))) << y;
+}
+
+}  // namespace
