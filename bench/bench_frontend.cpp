@@ -8,10 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/console.h"
-#include "platform/headless.h"
+#include "platform/console/console.h"
+#include "platform/script/headless.h"
 #include "platform/memory.h"
-#include "platform/terminal.h"
+#include "platform/console/terminal.h"
 #include "shell/records.h"
 #include "shell/shell.h"
 #include "tui/tui.h"

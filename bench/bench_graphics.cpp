@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/graphics_state.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_state.h"
 // After the kit's header: curses.h defines getmaxx and getmaxy as macros.
 #include <curses.h>
 

@@ -10,10 +10,10 @@
 
 #include "files/graph_file.h"
 #include "files/settings.h"
-#include "platform/console.h"
-#include "platform/headless.h"
+#include "platform/console/console.h"
+#include "platform/script/headless.h"
 #include "platform/memory.h"
-#include "platform/printer_port.h"
+#include "platform/ports/printer_port.h"
 #include "print/print.h"
 #include "shell/records.h"
 #include "shell/shell.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/console.h"
-#include "platform/frontend.h"
-#include "platform/graphics.h"
-#include "platform/headless.h"
+#include "platform/console/console.h"
+#include "platform/console/frontend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/script/headless.h"
 #include "platform/memory.h"
-#include "platform/printer_port.h"
+#include "platform/ports/printer_port.h"
 #include "shell/records.h"
 #include "shell/shell.h"
 #include "tui/tui.h"

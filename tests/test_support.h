@@ -13,8 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/console.h"
-#include "platform/headless.h"
+#include "platform/console/console.h"
+#include "platform/script/headless.h"
 #include "platform/memory.h"
 #include "shell/records.h"
 #include "tui/tui.h"

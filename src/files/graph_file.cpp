@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "expr/compiled_expr.h"
-#include "platform/frontend.h"
+#include "platform/console/frontend.h"
 #include "platform/memory.h"
-#include "platform/terminal.h"
+#include "platform/console/terminal.h"
 #include "shell/records.h"
 #include "surface/surface_commands.h"
 #include "surface/surface_compile.h"

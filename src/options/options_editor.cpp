@@ -3,7 +3,7 @@
 // edits the angle step in place, Esc closes the window keeping every change.
 #include "files/settings.h"
 #include "options/options.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "tui/tui.h"
 
 namespace {

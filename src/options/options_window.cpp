@@ -3,7 +3,7 @@
 #include "options/options.h"
 
 #include "files/settings.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "tui/tui.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // changes nothing; Esc in a serial list picks that list's fallback entry.
 #include "files/settings.h"
 #include "options/options.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "tui/tui.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 constexpr int H_UNITS = 720;                // horizontal positions, 1/720 inch

@@ -3,9 +3,9 @@
 // it, sends the page band by band (axes, then every surface) and puts the
 // screen's view and the graphics mode back, whichever way the job ends.
 #include "files/settings.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/printer_port.h"
+#include "platform/console/console.h"
+#include "platform/graphics/graphics.h"
+#include "platform/ports/printer_port.h"
 #include "print/print.h"
 #include "shell/records.h"
 #include "shell/shell.h"

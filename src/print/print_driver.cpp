@@ -2,8 +2,8 @@
 // globals, the serial parameter byte, the bytes sent through the port, the
 // printer's set-up and the page eject, and the test for Escape between bytes.
 #include "files/settings.h"
-#include "platform/console.h"
-#include "platform/printer_port.h"
+#include "platform/console/console.h"
+#include "platform/ports/printer_port.h"
 #include "print/print.h"
 #include "tui/tui.h"
 

@@ -1,7 +1,7 @@
 // author.cpp - the About/Author screen: who made Meshview and where to find
 // the project. Reads a single key code, so an extended key leaves its scan
 // code for the main loop.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "shell/shell.h"
 #include "tui/tui.h"
 

@@ -2,8 +2,8 @@
 // console back as it was found and ends the program with status 0. When the
 // save fails the program goes on, so no changes are lost unasked.
 #include "files/graph_file.h"
-#include "platform/bios.h"
-#include "platform/frontend.h"
+#include "platform/console/bios.h"
+#include "platform/console/frontend.h"
 #include "shell/records.h"
 #include "shell/shell.h"
 #include "tui/tui.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 constexpr int MESH_BUFFER_COUNT = 6;
 constexpr int MESH_BUFFER_BYTES = 33620;

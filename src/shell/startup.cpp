@@ -5,9 +5,9 @@
 
 #include "files/graph_file.h"
 #include "files/settings.h"
-#include "platform/bios.h"
-#include "platform/frontend.h"
-#include "platform/graphics.h"
+#include "platform/console/bios.h"
+#include "platform/console/frontend.h"
+#include "platform/graphics/graphics.h"
 #include "platform/memory.h"
 #include "shell/records.h"
 #include "shell/shell.h"

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/frontend.h"
+#include "platform/console/frontend.h"
 #include "platform/memory.h"
-#include "platform/terminal.h"
+#include "platform/console/terminal.h"
 #include "shell/records.h"
 
 // The terminal is given back before anything is printed, so that the lines

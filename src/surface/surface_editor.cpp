@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "expr/compiled_expr.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "platform/memory.h"
 #include "surface/surface_commands.h"
 #include "tui/tui.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "tui/tui.h"
 
 namespace {

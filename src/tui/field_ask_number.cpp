@@ -3,7 +3,7 @@
 // can leave.
 #include <cstring>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "tui/fields.h"
 
 int askNumber(const char *prompt, int minimum, int maximum) {

@@ -1,7 +1,7 @@
 // field_integer.cpp - the whole-number field: digits are taken only while the
 // number stays within the maximum, and Enter only within both bounds.
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "tui/fields.h"
 
 int editInteger(int minimum, int maximum, int width, int value, int keepOnEmptyEnter, int allowLeaving,

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "expr/compiled_expr.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "tui/fields.h"
 
 double editReal(int x, int y, int maxLength, double value, int keepOnEmptyEnter, int allowLeaving,

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "expr/compiled_expr.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "tui/fields.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // a pull-down whose chosen entry's command runs with the pull-down closed.
 #include <cctype>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "platform/memory.h"
 #include "tui/hot_letter.h"
 #include "tui/tui.h"

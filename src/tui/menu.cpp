@@ -2,7 +2,7 @@
 // handlers, and the drawing of the menu bar on screen row 1.
 #include <cstring>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "tui/hot_letter.h"
 #include "tui/tui.h"
 

@@ -2,8 +2,8 @@
 // report refusals and errors. Keys pressed meanwhile stay for the next read.
 #include <cstring>
 
-#include "platform/bios.h"
-#include "platform/console.h"
+#include "platform/console/bios.h"
+#include "platform/console/console.h"
 #include "tui/tui.h"
 
 void messageBox(const char *text) {

@@ -2,7 +2,7 @@
 // list lines with hot letters, the hidden cursor and the key reader.
 #include <cstring>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "tui/tui.h"
 
 namespace {

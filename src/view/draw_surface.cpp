@@ -3,7 +3,7 @@
 // always, each segment in the colour of its higher end when colour is on.
 #include <cassert>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "shell/records.h"
 #include "view/view_state.h"
 

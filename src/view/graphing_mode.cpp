@@ -3,8 +3,8 @@
 // labels, axis scaling, continuous motion, printing and help, until Esc
 // gives the text screen back.
 #include "files/settings.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
+#include "platform/console/console.h"
+#include "platform/graphics/graphics.h"
 #include "platform/memory.h"
 #include "print/print.h"
 #include "shell/records.h"

@@ -1,8 +1,8 @@
 // help_screen.cpp - graphing mode's help screen: the commands of the mode
 // and the state of its toggles, over the menu screen in text mode, until a
 // key takes the user back to the picture.
-#include "platform/console.h"
-#include "platform/graphics.h"
+#include "platform/console/console.h"
+#include "platform/graphics/graphics.h"
 #include "shell/shell.h"
 #include "tui/tui.h"
 #include "view/view_state.h"

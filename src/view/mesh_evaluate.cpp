@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "expr/compiled_expr.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "shell/records.h"
 #include "shell/shell.h"
 #include "tui/tui.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "graphics_test_support.h"
-#include "platform/graphics_state.h"
+#include "platform/graphics/graphics_state.h"
 #include "test_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 using PixelSet = std::set<std::pair<int, int>>;
 

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "graphics_test_support.h"
-#include "platform/console.h"
-#include "platform/frontend.h"
+#include "platform/console/console.h"
+#include "platform/console/frontend.h"
 #include "test_support.h"
 
 namespace {

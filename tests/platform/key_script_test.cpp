@@ -1,9 +1,9 @@
 // key_script_test.cpp - key scripts: what they parse into, and how the
 // headless front end plays them (reads, tests for waiting keys, typed-ahead
 // and idle keys, and the end of the script).
-#include "platform/key_script.h"
+#include "platform/script/key_script.h"
 
-#include "platform/bios.h"
+#include "platform/console/bios.h"
 
 #include "test_support.h"
 

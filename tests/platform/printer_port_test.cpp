@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/printer_port.h"
+#include "platform/ports/printer_port.h"
 #include "test_support.h"
 
 class PrinterPortTest : public testing::Test {

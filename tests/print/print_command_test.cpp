@@ -5,7 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "print/preview.h"
 #include "print_fixture.h"
 #include "tui/field_screen.h"

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "files/settings.h"
-#include "platform/printer_port.h"
+#include "platform/ports/printer_port.h"
 #include "print/print.h"
 #include "test_support.h"
 

@@ -2,7 +2,7 @@
 // detected adapter and the sine and cosine tables.
 #include <cmath>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "test_support.h"
 #include "shell/shell.h"
 

@@ -5,7 +5,7 @@
 // evaluated afresh in the whole program.
 #include <cmath>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tui/field_screen.h"
 #include "view/view_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/graph_fixture.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "view/view_state.h"
 
 // The wire frame's drawing calls as text: "M x,y", "L x,y", "C colour",

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/graphics_state.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_state.h"
 
 int encodeVisiblePagePng(std::string &png) {
   png_image image{};

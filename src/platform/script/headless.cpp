@@ -2,17 +2,17 @@
 // the program reads one; a test for a waiting key answers no until the key's
 // idle count of tests has passed; <ahead:N> keys are already typed; actions
 // run just before the key that follows them is delivered.
-#include "platform/headless.h"
+#include "platform/script/headless.h"
 
 #include <cstdio>
 #include <deque>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/frontend.h"
-#include "platform/key_script.h"
-#include "platform/picture.h"
+#include "platform/console/console.h"
+#include "platform/console/cp437.h"
+#include "platform/console/frontend.h"
+#include "platform/script/key_script.h"
+#include "platform/graphics/picture.h"
 
 namespace {
 struct Player {

@@ -1,12 +1,12 @@
 // graphics.cpp - adapter detection, the table of graphics modes, the switch
 // between text and graphics, pages, colours and the kit's option globals.
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 #include <cstring>
 
-#include "platform/graphics_present.h"
-#include "platform/graphics_state.h"
-#include "platform/terminal.h"
+#include "platform/graphics/graphics_present.h"
+#include "platform/graphics/graphics_state.h"
+#include "platform/console/terminal.h"
 
 int16_t emulatedAdapter = VGA;
 GraphicsOutput graphicsOutput = OUTPUT_AUTO;

@@ -1,9 +1,9 @@
 // key_decode.cpp - decodes terminal input: plain bytes, UTF-8 characters that
 // code page 437 has, and the escape sequences of xterm-like terminals, tmux
 // and the Linux console for the arrows, Home, End, PgUp, PgDn, Delete and F1.
-#include "platform/key_decode.h"
+#include "platform/console/key_decode.h"
 
-#include "platform/cp437.h"
+#include "platform/console/cp437.h"
 
 namespace {
 constexpr int KEY_UP = 0xC8, KEY_DOWN = 0xD0, KEY_LEFT = 0xCB, KEY_RIGHT = 0xCD;

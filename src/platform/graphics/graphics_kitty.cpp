@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 constexpr size_t KITTY_CHUNK = 4096;  // base64 characters per command

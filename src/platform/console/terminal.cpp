@@ -6,7 +6,7 @@
 // key, and only the cells that changed since the last present.
 // Escape sequences: all text output goes through ncurses (alternate screen,
 // colours, cursor); raw bytes are written only for the graphics display.
-#include "platform/terminal.h"
+#include "platform/console/terminal.h"
 
 #include <clocale>
 #include <csignal>
@@ -19,12 +19,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/graphics_present.h"
-#include "platform/key_decode.h"
-#include "platform/terminal_colours.h"
-#include "platform/terminal_input.h"
+#include "platform/console/console.h"
+#include "platform/console/cp437.h"
+#include "platform/graphics/graphics_present.h"
+#include "platform/console/key_decode.h"
+#include "platform/console/terminal_colours.h"
+#include "platform/console/terminal_input.h"
 
 // From the graphics kit, whose header cannot meet curses.h (getmaxx, getmaxy).
 int graphicsActive();

@@ -1,10 +1,10 @@
 // frontend.cpp - the choice of front end and the program's one way out.
-#include "platform/frontend.h"
+#include "platform/console/frontend.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/terminal.h"
+#include "platform/console/terminal.h"
 
 FrontEndKind frontEnd = FRONT_TERMINAL;
 

@@ -1,6 +1,6 @@
 // cp437.cpp - the table from code-page-437 bytes to Unicode. Byte 0 shows as
 // a blank; the control range shows its traditional glyphs (0x10 the triangle).
-#include "platform/cp437.h"
+#include "platform/console/cp437.h"
 
 const char32_t cp437ToUnicode[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00

@@ -2,7 +2,7 @@
 // opened for appending at the start of a print job and closed at its end,
 // with the bytes held back in a small buffer; a terminal destination is put
 // in raw mode and, for a COM port, given the speed and framing of the job.
-#include "platform/printer_port.h"
+#include "platform/ports/printer_port.h"
 
 #include <fcntl.h>
 #include <termios.h>

@@ -2,7 +2,7 @@
 // tokens name keys, <0xNN> gives a code, and <screen:..>, <attrs:..>,
 // <picture:..>, <ahead:N>, <idle:N>, <wait> are actions and timing marks.
 // Each <wait> moves the actions after it one whole-second wait further on.
-#include "platform/key_script.h"
+#include "platform/script/key_script.h"
 
 #include <cstdlib>
 

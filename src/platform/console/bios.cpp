@@ -1,12 +1,12 @@
 // bios.cpp - the keyboard-flags byte the program keeps in place of the BIOS
 // data area, and the whole-second wait.
-#include "platform/bios.h"
+#include "platform/console/bios.h"
 
 #include <unistd.h>
 
-#include "platform/frontend.h"
-#include "platform/headless.h"
-#include "platform/terminal.h"
+#include "platform/console/frontend.h"
+#include "platform/script/headless.h"
+#include "platform/console/terminal.h"
 
 namespace {
 uint8_t keyboardFlags = NUM_LOCK_FLAG;  // as a PC usually starts: Num Lock on

@@ -1,15 +1,15 @@
 // console.cpp - the text console model: cells, window, cursor, attribute and
 // character output with wrapping and scrolling inside the window. The keys
 // come from the front end chosen at start (terminal or key script).
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
-#include "platform/frontend.h"
-#include "platform/headless.h"
-#include "platform/terminal_input.h"
+#include "platform/console/frontend.h"
+#include "platform/script/headless.h"
+#include "platform/console/terminal_input.h"
 
 uint8_t screenCells[SCREEN_ROWS][SCREEN_COLS][2];
 uint32_t consoleGeneration;

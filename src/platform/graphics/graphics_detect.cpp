@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/graphics_state.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_state.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/graphics.h"
-#include "platform/graphics_state.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_state.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/graphics_state.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_state.h"
 
 namespace {
 
