@@ -12,8 +12,11 @@
 #include "platform/script/headless.h"
 #include "platform/memory.h"
 #include "platform/console/terminal.h"
-#include "shell/records.h"
-#include "shell/shell.h"
+#include "model/records.h"
+#include "app/app.h"
+#include "model/trig_tables.h"
+#include "view/display_mode.h"
+#include "view/mesh.h"
 #include "tui/tui.h"
 
 namespace {

@@ -8,16 +8,21 @@
 #include <fstream>
 #include <string>
 
-#include "files/graph_file.h"
-#include "files/settings.h"
+#include "io/graph_file.h"
+#include "model/settings.h"
 #include "platform/console/console.h"
 #include "platform/script/headless.h"
 #include "platform/memory.h"
 #include "platform/ports/printer_port.h"
 #include "print/print.h"
-#include "shell/records.h"
-#include "shell/shell.h"
+#include "model/records.h"
+#include "app/app.h"
+#include "model/trig_tables.h"
+#include "view/display_mode.h"
+#include "view/mesh.h"
+#include "view/mesh.h"
 #include "view/view_state.h"
+#include "view/wire_frame.h"
 
 namespace {
 
@@ -46,7 +51,7 @@ void setUpGraph() {
   resetViewState();
   resetPrinting();
   buildTrigTables();
-  loadGraphs();
+  loadGraphsOrExit();
   graphTable.currentGraph = 0;
   for (void *&buffer : meshBuffers) buffer = allocBlock(MESH_BUFFER_BYTES);
   std::string error;

@@ -20,18 +20,24 @@
 #include <string>
 #include <thread>
 
-#include "files/graph_file.h"
-#include "files/settings.h"
+#include "io/graph_file.h"
+#include "model/settings.h"
 #include "platform/console/console.h"
 #include "platform/console/frontend.h"
 #include "platform/graphics/graphics.h"
 #include "platform/script/headless.h"
 #include "platform/memory.h"
 #include "platform/console/terminal.h"
-#include "shell/records.h"
-#include "shell/shell.h"
+#include "model/records.h"
+#include "app/app.h"
+#include "model/trig_tables.h"
+#include "view/display_mode.h"
+#include "view/mesh.h"
 #include "tui/tui.h"
+#include "view/mesh.h"
 #include "view/view_state.h"
+#include "view/wire_frame.h"
+#include "graphing/graphing_mode.h"
 
 // The exponent 2, read at run time, so that the hand-written pow(x, 2) is the
 // maths library's pow as the evaluator calls it (g++ would turn a constant
@@ -65,7 +71,7 @@ void setUpGraph() {
   resetSettings();
   resetViewState();
   buildTrigTables();
-  loadGraphs();
+  loadGraphsOrExit();
   graphTable.currentGraph = 0;
   graphTable.currentSurface = 0;
   for (void *&buffer : meshBuffers) buffer = allocBlock(MESH_BUFFER_BYTES);

@@ -13,10 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/app.h"
+#include "io/settings_file.h"
+#include "model/records.h"
+#include "model/view_angles.h"
 #include "platform/console/console.h"
-#include "platform/script/headless.h"
 #include "platform/memory.h"
-#include "shell/records.h"
+#include "platform/script/headless.h"
+#include "surface/summary_window.h"
 #include "tui/tui.h"
 
 // Resets the console, menus and records and starts headless mode on script.
@@ -36,6 +40,12 @@ inline std::string screenRow(const std::string &screen, int r) {
   return line;
 }
 inline std::string screenRow(int r) { return screenRow(screenText(), r); }
+
+// The attribute at (col, row), 1-based, of an attribute dump (<attrs:PATH>:
+// 25 lines of 80 two-digit hex numbers), as its two digits.
+inline std::string attrAt(const std::string &attrs, int col, int row) {
+  return attrs.substr(static_cast<size_t>((row - 1) * 161 + (col - 1) * 2), 2);
+}
 
 // The attribute of the cell at (col, row), 1-based, in the live console.
 inline int cellAttribute(int col, int row) { return screenCells[row - 1][col - 1][1]; }
@@ -57,6 +67,26 @@ struct TempDir {
   }
   ~TempDir() { std::filesystem::remove_all(path); }
   std::filesystem::path operator/(const std::string &name) const { return path / name; }
+};
+
+// The base of the fixtures that use the program's globals: every test starts
+// and ends with the whole program state reset, in a fresh temporary
+// directory that is the current one while it runs (graph.dat, setup.dat and
+// the printer files live there).
+class ProgramFixture : public testing::Test {
+ protected:
+  TempDir dir;
+  std::filesystem::path previousDirectory;
+
+  void SetUp() override {
+    resetProgramState();
+    previousDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previousDirectory);
+    resetProgramState();
+  }
 };
 
 // What a shell command prints on standard output.

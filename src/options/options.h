@@ -3,14 +3,16 @@
 // port dialog that also asks for the serial parameters of a COM port.
 #pragma once
 
-#include "files/settings.h"
-#include "tui/saved_block.h"
+#include "model/settings.h"
+#include "platform/console/console.h"
+#include "tui/window.h"
 
-// The options window's frame, in screen coordinates.
-constexpr int OPTIONS_LEFT = 20;
-constexpr int OPTIONS_TOP = 4;
-constexpr int OPTIONS_RIGHT = 60;
+// The options window: a dialog 40 columns wide down to row 13.
+constexpr int OPTIONS_WIDTH = 40;
 constexpr int OPTIONS_BOTTOM = 13;
+constexpr int OPTIONS_LEFT = (SCREEN_COLS - OPTIONS_WIDTH) / 2;
+constexpr int OPTIONS_RIGHT = (SCREEN_COLS + OPTIONS_WIDTH) / 2;
+constexpr int OPTIONS_TOP = DIALOG_TOP;
 
 constexpr int OPTION_ROWS = 5;          // printer type, port, colour, double buffering, angle step
 constexpr int OPTION_FIRST_ROW = 4;     // window row of the printer type
@@ -22,7 +24,6 @@ constexpr int PARITY_ON_ESC = 1;     // odd
 constexpr int STOP_BITS_ON_ESC = 0;  // one
 constexpr int DATA_BITS_ON_ESC = 1;  // eight, the common setting for printers
 
-extern const char *const PORT_NAMES[PORT_COUNT];  // "LPT1:" .. "COM4:"
 
 // Menu commands of the Options menu ("Save Setup" is saveSettings).
 void editOptions();
@@ -30,7 +31,7 @@ void displayOptions();
 
 // Opens the options window with its labels and the five current values;
 // returns the saved screen under it.
-SavedBlock showOptionsWindow();
+Window showOptionsWindow();
 // Writes the value of option row (0 printer type .. 4 angle step) at its place
 // in the options window, in the current attribute.
 void writeOptionValue(int row);

@@ -1,7 +1,7 @@
 // options_editor.cpp - the "Edit" command of the Options menu: a marker picks
 // one of the five option rows, Enter toggles it, runs the port dialog or
 // edits the angle step in place, Esc closes the window keeping every change.
-#include "files/settings.h"
+#include "model/settings.h"
 #include "options/options.h"
 #include "platform/console/console.h"
 #include "tui/tui.h"
@@ -33,7 +33,7 @@ void changeOption(int row) {
 }  // namespace
 
 void editOptions() {
-  SavedBlock block = showOptionsWindow();
+  Window window = showOptionsWindow();
   int row = 0;
   for (;;) {
     moveCursor(MARKER_COLUMN, OPTION_FIRST_ROW + row);
@@ -53,5 +53,5 @@ void editOptions() {
     else if (key == KEY_UP) row = (row + OPTION_ROWS - 1) % OPTION_ROWS;
     else changeOption(row);
   }
-  closeWindow(OPTIONS_LEFT, OPTIONS_TOP, OPTIONS_RIGHT, OPTIONS_BOTTOM, block);
+  closeWindow(window);
 }

@@ -2,7 +2,7 @@
 // the "Display" command that shows it until a key is pressed.
 #include "options/options.h"
 
-#include "files/settings.h"
+#include "model/settings.h"
 #include "platform/console/console.h"
 #include "tui/tui.h"
 
@@ -13,21 +13,19 @@ const char *const PRINTER_TYPES[2] = {"Star  9-pin", "Star 24-pin"};
 const char *const YES_NO[2] = {"No ", "Yes"};
 }  // namespace
 
-const char *const PORT_NAMES[PORT_COUNT] = {"LPT1:", "LPT2:", "COM1:", "COM2:", "COM3:", "COM4:"};
-
 void writeOptionValue(int row) {
   moveCursor(OPTION_VALUE_COLUMN, OPTION_FIRST_ROW + row);
   switch (row) {
     case 0: consolePrint("%s", PRINTER_TYPES[settings.printerType == Star24Pin]); break;
-    case 1: consolePrint("%s", PORT_NAMES[settings.printerPort]); break;
+    case 1: consolePrint("%s", portLabel(settings.printerPort)); break;
     case 2: consolePrint("%s", YES_NO[settings.graphInColor == 1]); break;
     case 3: consolePrint("%s", YES_NO[settings.useDoubleBuffering == 1]); break;
     default: consolePrint("%-2d", settings.angleStep); break;
   }
 }
 
-SavedBlock showOptionsWindow() {
-  SavedBlock block = openWindow(OPTIONS_LEFT, OPTIONS_TOP, OPTIONS_RIGHT, OPTIONS_BOTTOM, 4, 15, FRAME_DOUBLE);
+Window showOptionsWindow() {
+  Window window = openDialog(OPTIONS_WIDTH, OPTIONS_BOTTOM);
   moveCursor(2, 2);
   consolePrint("Options:");
   for (int row = 0; row < OPTION_ROWS; row++) {
@@ -35,13 +33,13 @@ SavedBlock showOptionsWindow() {
     consolePrint("%s", LABELS[row]);
     writeOptionValue(row);
   }
-  return block;
+  return window;
 }
 
 void displayOptions() {
-  SavedBlock block = showOptionsWindow();
+  Window window = showOptionsWindow();
   moveCursor(10, 9);
   hideCursor(ATTR_HIDDEN_RED);
   readKey();
-  closeWindow(OPTIONS_LEFT, OPTIONS_TOP, OPTIONS_RIGHT, OPTIONS_BOTTOM, block);
+  closeWindow(window);
 }

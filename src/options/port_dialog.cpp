@@ -1,7 +1,7 @@
 // port_dialog.cpp - the printer port dialog: the port list and, for a COM
 // port, the serial parameters one list after another. Esc in the port list
 // changes nothing; Esc in a serial list picks that list's fallback entry.
-#include "files/settings.h"
+#include "model/settings.h"
 #include "options/options.h"
 #include "platform/console/console.h"
 #include "tui/tui.h"
@@ -20,7 +20,9 @@ int16_t chooseOr(const char *title, int count, const char *const *items, int onE
 }  // namespace
 
 void choosePort() {
-  int port = chooseFromList("Port:", PORT_COUNT, PORT_NAMES);
+  const char *labels[PORT_COUNT];
+  for (int k = 0; k < PORT_COUNT; k++) labels[k] = portLabel(k);
+  int port = chooseFromList("Port:", PORT_COUNT, labels);
   if (port != CHOICE_ESC) {
     settings.printerPort = static_cast<int16_t>(port);
     if (port >= FIRST_COM_PORT) {

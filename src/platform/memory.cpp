@@ -31,3 +31,8 @@ long freeMemory() { return poolUsed >= poolCapacity ? 0 : poolCapacity - poolUse
 long usedMemory() { return poolUsed; }
 
 void setPoolCapacity(long bytes) { poolCapacity = bytes; }
+
+void resetMemoryPool() {
+  poolCapacity = DEFAULT_POOL_CAPACITY;
+  poolUsed = 0;
+}

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <utility>
 
-#include "files/settings.h"
+#include "model/settings.h"
 #include "print/print.h"
+#include "view/mesh.h"
 #include "view/view_state.h"
+#include "view/wire_frame.h"
 
 void clearBand() {
   for (auto &plane : bandBuffer) std::memset(plane, 0, static_cast<size_t>(printJob.mode->rasterWidth));

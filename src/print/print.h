@@ -4,7 +4,9 @@
 #pragma once
 #include <cstdint>
 
+#include "view/mesh.h"
 #include "view/view_state.h"
+#include "view/wire_frame.h"
 
 struct Graph;
 struct Settings;

@@ -2,13 +2,13 @@
 // sets the view up for the printer's dot raster, projects the surfaces for
 // it, sends the page band by band (axes, then every surface) and puts the
 // screen's view and the graphics mode back, whichever way the job ends.
-#include "files/settings.h"
+#include "model/settings.h"
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
 #include "platform/ports/printer_port.h"
 #include "print/print.h"
-#include "shell/records.h"
-#include "shell/shell.h"
+#include "model/records.h"
+#include "view/display_mode.h"
 #include "tui/tui.h"
 
 void bandSurface(const Graph *g, int slot, int first, int last) {
@@ -23,11 +23,12 @@ namespace {
 // (0, R, 0) and (0, 0, R), R the graph's radius.
 void bandAxes(float radius, int first, int last) {
   const ViewState &v = viewState;
-  int tipX[3] = {static_cast<int>(v.maxX - (radius * v.hX + v.centreX)),
-                 static_cast<int>(v.maxX - (v.centreX - radius * v.hY)), v.maxX - v.centreX};
-  int tipY[3] = {static_cast<int>(radius * v.vX + v.centreY), static_cast<int>(v.centreY + radius * v.vY),
-                 static_cast<int>(v.centreY - radius * v.vZ)};
-  for (int k = AXIS_X; k <= AXIS_Z; k++) bandLine(v.centreX, v.centreY, tipX[k], tipY[k], first, last);
+  for (int k = AXIS_X; k <= AXIS_Z; k++) {
+    double tip[3] = {0, 0, 0}, unmirroredX, y;
+    tip[k] = radius;
+    projectWorld(tip[0], tip[1], tip[2], &unmirroredX, &y);
+    bandLine(v.centreX, v.centreY, static_cast<int>(v.maxX - unmirroredX), static_cast<int>(y), first, last);
+  }
 }
 
 // Back to the screen: the graphics mode of the run and the view for its size.
@@ -87,7 +88,9 @@ void printGraph(const uint8_t *textScreenCopy, int showAxes) {
   }
   printJob.printerPort = settings.printerPort;
 
-  freeBlock(openWindow(20, 4, 60, 8, 4, 15, FRAME_DOUBLE));  // the screen is left for graphics anyway
+  // The notice stays up until the job ends; the graphics mode then covers it,
+  // so its window is dropped without putting the screen back.
+  Window notice = openDialog(40, 8);
   moveCursor(5, 3);
   setAttribute(ATTR_DIALOG);
   consolePrint("Printing... Press ESC to Abort");

@@ -1,7 +1,7 @@
 // print_driver.cpp - the printer driver: the five print modes, the job's
 // globals, the serial parameter byte, the bytes sent through the port, the
 // printer's set-up and the page eject, and the test for Escape between bytes.
-#include "files/settings.h"
+#include "model/settings.h"
 #include "platform/console/console.h"
 #include "platform/ports/printer_port.h"
 #include "print/print.h"

@@ -3,11 +3,11 @@
 // another surface as the current one, and delete a surface.
 #include <cstring>
 
+#include "model/surface_compile.h"
+#include "model/view_angles.h"
 #include "platform/memory.h"
 #include "surface/surface_commands.h"
-#include "surface/surface_compile.h"
 #include "tui/tui.h"
-#include "view/view_state.h"
 
 constexpr size_t SURFACE_RESERVE = 5000;  // free memory a new surface must leave
 

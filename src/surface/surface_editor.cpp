@@ -9,13 +9,11 @@
 #include "expr/compiled_expr.h"
 #include "platform/console/console.h"
 #include "platform/memory.h"
+#include "surface/summary_window.h"
 #include "surface/surface_commands.h"
 #include "tui/tui.h"
 
 namespace {
-
-// The summary window's interior, in screen coordinates.
-constexpr int SUMMARY_LEFT = 3, SUMMARY_TOP = 4, SUMMARY_RIGHT = 76, SUMMARY_BOTTOM = 20;
 
 // The form's fields. Positions are (column, row) within the interior.
 enum EditorField {
@@ -40,8 +38,6 @@ constexpr int NAME_LENGTH = 20;
 constexpr int EQUATION_LENGTH = 60;
 constexpr int BOUND_LENGTH = 10;
 constexpr int CENTRE_LENGTH = 10;
-
-void useSummaryWindow() { setWindow(SUMMARY_LEFT, SUMMARY_TOP, SUMMARY_RIGHT, SUMMARY_BOTTOM); }
 
 // Column of the function fields: after "f(x) = " or after "f(x,y) = ".
 int functionColumn(char type) { return isTwoParameterType(type) ? 11 : 9; }
@@ -142,7 +138,7 @@ FieldExit editField(int field, Surface *s) {
 
 void showSurfaceSummary() {
   setAttribute(ATTR_SUMMARY);
-  useSummaryWindow();
+  useSummaryInterior();
   clearWindow();
   Graph *g = currentGraphRecord();
   if (!g) return;
@@ -207,15 +203,15 @@ FieldExit editEquationField(int column, int row, int maxLength, char *&text, Com
       break;
     }
     messageBox(errorString);
-    useSummaryWindow();
+    useSummaryInterior();
   }
-  useSummaryWindow();
+  useSummaryInterior();
   writeField(column, row, ATTR_SUMMARY, maxLength, text);
   return exit;
 }
 
 void editSurface() {
-  useSummaryWindow();
+  useSummaryInterior();
   Surface *s = currentSurfaceRecord();
   if (!s) {
     messageBox("No current surface");

@@ -7,7 +7,7 @@
 #include "expr/compiled_expr.h"
 #include "platform/memory.h"
 #include "surface/surface_commands.h"
-#include "surface/surface_compile.h"
+#include "model/surface_compile.h"
 #include "tui/tui.h"
 
 namespace {

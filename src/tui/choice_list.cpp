@@ -65,12 +65,11 @@ int chooseFromList(const char *title, int count, const char *const *items) {
   for (int i = 0; i < count; i++) longest = std::max(longest, static_cast<int>(std::strlen(items[i])));
   int w = std::max(static_cast<int>(std::strlen(title)), longest + 2);
   int bottom = std::min(count + 7, LIST_LAST_ROW);
-  int left = (78 - w) / 2, right = (w + 82) / 2;
-
-  SavedBlock block = openWindow(left, 4, right, bottom, 4, 15, FRAME_DOUBLE);
+  Window dialog = openDialog(w + 2, bottom);
+  int left = dialog.left(), right = dialog.right();
   moveCursor(2, 2);
   consolePrint("%s", title);
   int chosen = scrollList(left + 1, LIST_TOP, right - 2, bottom - 1, count, items, 4, 15, 15, 15, 0);
-  closeWindow(left, 4, right, bottom, block);
+  closeWindow(dialog);
   return chosen;
 }

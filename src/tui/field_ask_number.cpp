@@ -8,12 +8,11 @@
 
 int askNumber(const char *prompt, int minimum, int maximum) {
   int length = static_cast<int>(std::strlen(prompt));
-  int left = (72 - length) / 2, right = (length + 88) / 2;
-  SavedBlock block = openWindow(left, 4, right, 6, 4, 15, FRAME_DOUBLE);
+  Window dialog = openDialog(length + 8, 6);
   moveCursor(2, 2);
   consolePrint("%s", prompt);
   FieldExit exit;
   int value = editInteger(minimum, maximum, 5, 1, 0, 0, &exit);
-  closeWindow(left, 4, right, 6, block);
+  closeWindow(dialog);
   return value;
 }

@@ -59,9 +59,9 @@ int runPullDown(int n) {
     MenuTitle &t = menuTable.titles[n];
     int w = t.entryWidth, k = t.entryCount;
     int x = t.column + w + 6 > 80 ? 74 - w : t.column;
-    SavedBlock block = openWindow(x, 2, x + w + 4, k + 3, 7, 0, FRAME_DOUBLE);
+    Window pullDown = openWindow(x, 2, x + w + 4, k + 3, 7, 0, FRAME_DOUBLE);
     int chosen = pullDownList(x + 1, 3, x + w + 2, k + 2, k, t.entries, t.helps, 7, 0, 4, 15, 0);
-    closeWindow(x, 2, x + w + 4, k + 3, block);
+    closeWindow(pullDown);
     drawNormalTitle(n);
     if (chosen == KEY_LEFT) n = previousTitle(n);
     else if (chosen == KEY_RIGHT) n = nextTitle(n);

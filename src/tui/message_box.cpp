@@ -8,13 +8,12 @@
 
 void messageBox(const char *text) {
   int length = static_cast<int>(std::strlen(text));
-  int left = (76 - length) / 2, right = (length + 86) / 2;
-  SavedBlock block = openWindow(left, 4, right, 6, 4, 15, FRAME_DOUBLE);
+  Window box = openDialog(length + 4, 6, 2);
   moveCursor(4, 2);
   consolePrint("%s", text);
   moveCursor(2, 2);
   hideCursor(ATTR_HIDDEN_RED);
   waitSeconds(2);
-  closeWindow(left, 4, right, 6, block);
+  closeWindow(box);
   setWindow(1, 1, SCREEN_COLS, SCREEN_ROWS);
 }

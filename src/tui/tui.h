@@ -1,26 +1,12 @@
 // tui.h - the text user interface: pop-up windows over a saved screen, list
 // lines, the hidden cursor, the message box, the menu bar with its pull-down
-// menus and the main loop. Chief header of the tui subsystem.
+// menus and the main loop. The header every screen of the program includes.
 #pragma once
 #include <cstdint>
 
+#include "platform/console/keys.h"
 #include "platform/memory.h"
-#include "tui/saved_block.h"
-
-// Key codes (an extended key is 0x80 plus its scan code).
-constexpr int KEY_BACKSPACE = 0x08;
-constexpr int KEY_ENTER = 0x0D;
-constexpr int KEY_ESC = 0x1B;
-constexpr int KEY_UP = 0xC8;
-constexpr int KEY_DOWN = 0xD0;
-constexpr int KEY_LEFT = 0xCB;
-constexpr int KEY_RIGHT = 0xCD;
-constexpr int KEY_HOME = 0xC7;
-constexpr int KEY_END = 0xCF;
-constexpr int KEY_PGUP = 0xC9;
-constexpr int KEY_PGDN = 0xD1;
-constexpr int KEY_DELETE = 0xD3;
-constexpr int KEY_F1 = 0xBB;
+#include "tui/window.h"
 
 // Screen attributes of the colour scheme.
 constexpr int ATTR_DESKTOP = 0x17;
@@ -32,24 +18,9 @@ constexpr int ATTR_DIALOG = 0x4F;
 constexpr int ATTR_SUMMARY = 0x1F;
 constexpr int ATTR_HIDDEN_RED = 0x44;
 
-// Frame styles of openWindow.
-constexpr int FRAME_CUSTOM = 0;
-constexpr int FRAME_DOUBLE = 1;
-constexpr int FRAME_SINGLE = 2;
-constexpr int FRAME_DOUBLE_SIDES = 4;
-
 // Reads one key: its character, or 0x80 plus the scan code of an extended key.
 int readKey();
 
-// Saves the screen under a framed, shadowed window and draws it; the console
-// window is left at (left, top)-(right, bottom + 1) in the window's attribute.
-// For FRAME_CUSTOM, frameChars gives top-left, top-right, bottom-left,
-// bottom-right, horizontal and vertical. Returns the saved block, or null
-// when it cannot be allocated (nothing is drawn then).
-SavedBlock openWindow(int left, int top, int right, int bottom, int background, int foreground, int style,
-                      const uint8_t *frameChars = nullptr);
-// Puts the saved block back over the window and its shadow and releases it.
-void closeWindow(int left, int top, int right, int bottom, SavedBlock block);
 // Writes a text at the cursor with its hot letter in the hot colour (the '~'
 // not shown). Returns the number of characters shown.
 int writeHotText(const char *text, int foreground, int hot);
@@ -60,6 +31,8 @@ void drawListLine(int row, const char *text, int foreground, int hot, int backgr
 void hideCursor(int attribute);
 // Shows a one-line message in a red window for two seconds.
 void messageBox(const char *text);
+// Gives back every reserve block of the windows (start-up and test fixtures).
+void resetWindows();
 
 using MenuHandler = void (*)();
 

@@ -20,25 +20,6 @@ constexpr size_t RESERVE_SIZE = SCREEN_COLS * SCREEN_ROWS * 2;
 uint8_t reserveBlocks[RESERVE_BLOCKS][RESERVE_SIZE];
 bool reserveInUse[RESERVE_BLOCKS];
 
-SavedBlock takeBlock(size_t size) {
-  if (void *block = allocBlock(size)) return static_cast<SavedBlock>(block);
-  for (int i = 0; i < RESERVE_BLOCKS; i++)
-    if (!reserveInUse[i] && size <= RESERVE_SIZE) {
-      reserveInUse[i] = true;
-      return reserveBlocks[i];
-    }
-  return nullptr;
-}
-
-void releaseBlock(SavedBlock block) {
-  for (int i = 0; i < RESERVE_BLOCKS; i++)
-    if (block == reserveBlocks[i]) {
-      reserveInUse[i] = false;
-      return;
-    }
-  freeBlock(block);
-}
-
 const uint8_t *frameFor(int style, const uint8_t *custom) {
   switch (style) {
     case FRAME_CUSTOM: return custom;
@@ -50,18 +31,51 @@ const uint8_t *frameFor(int style, const uint8_t *custom) {
 }
 }  // namespace
 
+void resetWindows() {
+  for (bool &inUse : reserveInUse) inUse = false;
+}
+
 int readKey() {
   int key = readKeyByte();
   if (key == 0) key = 0x80 + readKeyByte();
   return key;
 }
 
-SavedBlock openWindow(int left, int top, int right, int bottom, int background, int foreground, int style,
-                      const uint8_t *frameChars) {
+Window &Window::operator=(Window &&other) noexcept {
+  if (this != &other) {
+    release();
+    cells_ = other.cells_;
+    reserve_ = other.reserve_;
+    left_ = other.left_, top_ = other.top_, right_ = other.right_, bottom_ = other.bottom_;
+    other.cells_ = nullptr;
+    other.reserve_ = -1;
+  }
+  return *this;
+}
+
+void Window::release() {
+  if (!cells_) return;
+  if (reserve_ >= 0) reserveInUse[reserve_] = false;
+  else freeBlock(cells_);
+  cells_ = nullptr;
+  reserve_ = -1;
+}
+
+Window openWindow(int left, int top, int right, int bottom, int background, int foreground, int style,
+                  const uint8_t *frameChars) {
+  Window w;
   size_t size = static_cast<size_t>(bottom - top + 2) * static_cast<size_t>(right - left + 3) * 2;
-  SavedBlock block = takeBlock(size);
-  if (!block) return nullptr;
-  saveCells(left, top, right + 2, bottom + 1, block);
+  w.cells_ = static_cast<uint8_t *>(allocBlock(size));
+  for (int i = 0; !w.cells_ && i < RESERVE_BLOCKS; i++)
+    if (!reserveInUse[i] && size <= RESERVE_SIZE) {
+      reserveInUse[i] = true;
+      w.reserve_ = static_cast<int8_t>(i);
+      w.cells_ = reserveBlocks[i];
+    }
+  w.left_ = static_cast<int16_t>(left), w.top_ = static_cast<int16_t>(top);
+  w.right_ = static_cast<int16_t>(right), w.bottom_ = static_cast<int16_t>(bottom);
+  if (!w.cells_) return w;
+  saveCells(left, top, right + 2, bottom + 1, w.cells_);
 
   setWindow(left + 1, top + 1, right + 2, bottom + 1);  // the shadow
   setBackground(0);
@@ -86,13 +100,18 @@ SavedBlock openWindow(int left, int top, int right, int bottom, int background, 
   consolePutChar(f[2]);
   for (int i = 0; i < width - 2; i++) consolePutChar(f[4]);
   consolePutChar(f[3]);
-  return block;
+  return w;
 }
 
-void closeWindow(int left, int top, int right, int bottom, SavedBlock block) {
-  if (!block) return;
-  restoreCells(left, top, right + 2, bottom + 1, block);
-  releaseBlock(block);
+void closeWindow(Window &w) {
+  if (!w) return;
+  restoreCells(w.left_, w.top_, w.right_ + 2, w.bottom_ + 1, w.cells_);
+  w.release();
+}
+
+Window openDialog(int width, int bottom, int extraRight) {
+  return openWindow((SCREEN_COLS - width) / 2, DIALOG_TOP, (SCREEN_COLS + width + extraRight) / 2, bottom, 4, 15,
+                    FRAME_DOUBLE);
 }
 
 int writeHotText(const char *text, int foreground, int hot) {

@@ -3,8 +3,10 @@
 // tip and its letter just beyond it.
 #include <cmath>
 
-#include "shell/records.h"
+#include "model/records.h"
+#include "view/mesh.h"
 #include "view/view_state.h"
+#include "view/wire_frame.h"
 
 void mirroredLine(int x1, int y1, int x2, int y2) {
   int maxX = viewState.maxX;
@@ -33,10 +35,14 @@ void drawAxes() {
   const ViewState &v = viewState;
   float R = currentGraphRecord()->radius;
   int cx = v.centreX, cy = v.centreY;
-  int tx[3] = {pixelOf(R * v.hX + cx), pixelOf(cx - R * v.hY), cx};
-  int ty[3] = {pixelOf(R * v.vX + cy), pixelOf(cy + R * v.vY), pixelOf(cy - R * v.vZ)};
+  int tx[3], ty[3];
   float length[3];
   for (int k = AXIS_X; k <= AXIS_Z; k++) {
+    double tip[3] = {0, 0, 0}, unmirroredX, y;
+    tip[k] = R;
+    projectWorld(tip[0], tip[1], tip[2], &unmirroredX, &y);
+    tx[k] = pixelOf(unmirroredX);
+    ty[k] = pixelOf(y);
     double dx = tx[k] - cx, dy = ty[k] - cy;
     length[k] = static_cast<float>(std::sqrt(dx * dx + dy * dy));
   }

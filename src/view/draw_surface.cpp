@@ -4,8 +4,10 @@
 #include <cassert>
 
 #include "platform/graphics/graphics.h"
-#include "shell/records.h"
+#include "model/records.h"
+#include "view/mesh.h"
 #include "view/view_state.h"
+#include "view/wire_frame.h"
 
 WireFrameKit wireFrameKit = {moveto, lineto, setcolor, line, circle, outtextxy};
 

@@ -7,12 +7,16 @@
 
 #include "expr/compiled_expr.h"
 #include "platform/console/console.h"
-#include "shell/records.h"
-#include "shell/shell.h"
+#include "model/records.h"
+#include "view/mesh.h"
 #include "tui/tui.h"
+#include "view/mesh.h"
 #include "view/view_state.h"
+#include "view/wire_frame.h"
 
 static_assert(sizeof(MeshBuffer) <= MESH_BUFFER_BYTES, "a mesh buffer must fit the block start-up allocates");
+
+void *meshBuffers[MESH_BUFFER_COUNT];
 
 MeshBuffer *meshBuffer(int slot) { return static_cast<MeshBuffer *>(meshBuffers[slot]); }
 

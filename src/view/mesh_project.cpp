@@ -2,8 +2,10 @@
 // the printer's raster) under the current view coefficients.
 #include <cmath>
 
-#include "shell/records.h"
+#include "model/records.h"
+#include "view/mesh.h"
 #include "view/view_state.h"
+#include "view/wire_frame.h"
 
 namespace {
 // 1 when a coordinate truncates to an int16 other than MESH_GAP.
@@ -20,8 +22,9 @@ void projectSurface(Graph *g, int slot) {
   for (int i = 0; i <= lastI; i++) {
     for (int j = 0; j <= lastJ; j++) {
       float X = m->x[i][j], Y = m->y[i][j], Z = m->z[i][j];
-      double sx = v.maxX - (X * v.hX + v.centreX - Y * v.hY);
-      double sy = X * v.vX + v.centreY + Y * v.vY - Z * v.vZ;
+      double unmirroredX, sy;
+      projectWorld(X, Y, Z, &unmirroredX, &sy);
+      double sx = v.maxX - unmirroredX;
       if (fitsScreen(sx) && fitsScreen(sy)) {  // NaN fails both tests
         m->sx[i][j] = static_cast<int16_t>(sx);
         m->sy[i][j] = static_cast<int16_t>(sy);

@@ -1,10 +1,10 @@
 // view_transform.cpp - the view transform: a parallel projection turned by
 // the graph's azimuth and elevation in whole degrees, scaled per axis, with
 // the horizontal axis stretched and mirrored; and the keys' steps on it.
-#include "files/settings.h"
-#include "shell/records.h"
-#include "shell/shell.h"
-#include "surface/surface_commands.h"
+#include "model/records.h"
+#include "model/settings.h"
+#include "model/trig_tables.h"
+#include "model/view_angles.h"
 #include "view/view_state.h"
 
 ViewState viewState;
@@ -49,19 +49,6 @@ void computeCoefficients() {
                   static_cast<float>(SinTable[g->elevation]), static_cast<float>(CosTable[g->elevation]));
 }
 
-void setDefaultAngles(int graph) {
-  Graph *g = graphTable.graphs[graph];
-  g->elevation = FLAT_ELEVATION;
-  g->azimuth = FLAT_AZIMUTH;
-  for (int i = 0; i < g->surfaceCount; i++) {
-    if (isThreeDimensionalType(g->surfaces[i]->type)) {
-      g->elevation = SOLID_ELEVATION;
-      g->azimuth = SOLID_AZIMUTH;
-      return;
-    }
-  }
-}
-
 void turnView(int angle, int direction) {
   Graph *g = currentGraphRecord();
   if (!g) return;
@@ -96,7 +83,8 @@ void restoreDefaultView() {
 }
 
 void projectPoint(double x, double y, double z, int *screenX, int *screenY) {
-  const ViewState &v = viewState;
-  *screenX = static_cast<int>(v.maxX - (x * v.hX + v.centreX - y * v.hY));
-  *screenY = static_cast<int>(x * v.vX + v.centreY + y * v.vY - z * v.vZ);
+  double unmirroredX, screenY0;
+  projectWorld(x, y, z, &unmirroredX, &screenY0);
+  *screenX = static_cast<int>(viewState.maxX - unmirroredX);
+  *screenY = static_cast<int>(screenY0);
 }

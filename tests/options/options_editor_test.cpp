@@ -5,9 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "files/settings.h"
+#include "model/settings.h"
 #include "options/options.h"
-#include "shell/shell.h"
+#include "app/app.h"
+#include "model/trig_tables.h"
+#include "view/display_mode.h"
+#include "view/mesh.h"
 #include "test_support.h"
 #include "tui/field_screen.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "graphing/graphing_mode.h"
 #include "platform/graphics/graphics.h"
 #include "print/preview.h"
 #include "print_fixture.h"

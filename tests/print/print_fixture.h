@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "files/settings.h"
+#include "model/settings.h"
 #include "platform/ports/printer_port.h"
 #include "print/print.h"
 #include "test_support.h"

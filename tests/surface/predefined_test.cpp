@@ -2,7 +2,7 @@
 // the questions each asks, the equation texts for answers of 1 and others,
 // the ranges of every part, the grid, and Esc in the two lists giving up
 // the new surface.
-#include "files/graph_fixture.h"
+#include "io/graph_fixture.h"
 #include "surface/surface_commands.h"
 
 namespace {

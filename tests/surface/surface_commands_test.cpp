@@ -2,7 +2,7 @@
 // refusals before any list is shown, a new surface's slot, name and view
 // angles, cancelling and running out of memory, and which surface is current
 // after a deletion.
-#include "files/graph_fixture.h"
+#include "io/graph_fixture.h"
 #include "surface/surface_commands.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "expr/compiled_expr.h"
 #include "platform/memory.h"
-#include "shell/records.h"
-#include "surface/surface_compile.h"
+#include "model/records.h"
+#include "model/surface_compile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "files/graph_fixture.h"
+#include "io/graph_fixture.h"
 #include "surface/surface_commands.h"
 #include "tui/field_screen.h"
 
@@ -248,7 +248,7 @@ TEST_F(SurfaceEditorTest, WithoutACurrentSurfaceThereIsNothingToEdit) {
   editSurface();
   writeGraphFile("Empty\n0\n");
   releaseAllGraphs();
-  loadGraphs();
+  loadGraphsOrExit();
   loadGraph();
   std::string summary = screenText();
   editSurface();

@@ -46,5 +46,5 @@ inline std::string liveCells(int col, int row, int count) { return cells(screenT
 
 // The attribute of the cell at (col, row), 1-based, in a dump.
 inline int attrAt(const ScreenDump &dump, int col, int row) {
-  return std::stoi(screenRow(dump.attrs, row).substr(static_cast<size_t>(col - 1) * 2, 2), nullptr, 16);
+  return std::stoi(attrAt(dump.attrs, col, row), nullptr, 16);
 }

@@ -1,6 +1,9 @@
 // menu_test.cpp - the menu table, the bar and the pull-down lists, driven by
 // key scripts in this process.
-#include "shell/shell.h"
+#include "app/app.h"
+#include "model/trig_tables.h"
+#include "view/display_mode.h"
+#include "view/mesh.h"
 #include "test_support.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "graphing/graphing_mode.h"
 #include "view/view_fixture.h"
 
 namespace {

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "files/graph_fixture.h"
+#include "io/graph_fixture.h"
 #include "platform/graphics/graphics.h"
+#include "view/mesh.h"
 #include "view/view_state.h"
+#include "view/wire_frame.h"
 
 // The wire frame's drawing calls as text: "M x,y", "L x,y", "C colour",
 // "line x1,y1 x2,y2", "circle x,y r", "text x,y s"; each call also goes to
@@ -104,7 +106,7 @@ class ViewFixture : public GraphFixture {
   // Reads the graphs of the lines and makes graph 0 and its first surface current.
   void loadCurrent(const std::vector<std::string> &lines) {
     writeGraphFile(fileLines(lines));
-    loadGraphs();
+    loadGraphsOrExit();
     ASSERT_GE(graphTable.graphCount, 1);
     graphTable.currentGraph = 0;
     graphTable.currentSurface = 0;

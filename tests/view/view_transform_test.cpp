@@ -4,11 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "files/settings.h"
-#include "shell/records.h"
-#include "shell/shell.h"
+#include "model/settings.h"
+#include "model/records.h"
+#include "app/app.h"
+#include "model/trig_tables.h"
+#include "view/display_mode.h"
+#include "view/mesh.h"
 #include "test_support.h"
+#include "view/mesh.h"
 #include "view/view_state.h"
+#include "view/wire_frame.h"
 
 namespace {
 

@@ -4,11 +4,9 @@
 #include "platform/console/key_decode.h"
 
 #include "platform/console/cp437.h"
+#include "platform/console/keys.h"
 
 namespace {
-constexpr int KEY_UP = 0xC8, KEY_DOWN = 0xD0, KEY_LEFT = 0xCB, KEY_RIGHT = 0xCD;
-constexpr int KEY_HOME = 0xC7, KEY_END = 0xCF, KEY_PGUP = 0xC9, KEY_PGDN = 0xD1;
-constexpr int KEY_INSERT = 0xD2, KEY_DELETE = 0xD3, KEY_F1 = 0xBB;
 
 // The key of a CSI or SS3 final byte without parameters, or -1.
 int finalKey(unsigned char final) {

@@ -4,6 +4,8 @@
 // Each <wait> moves the actions after it one whole-second wait further on.
 #include "platform/script/key_script.h"
 
+#include "platform/console/keys.h"
+
 #include <cstdlib>
 
 namespace {
@@ -12,9 +14,10 @@ struct KeyName {
   int code;
 };
 constexpr KeyName KEY_NAMES[] = {
-    {"Enter", 0x0D}, {"Esc", 0x1B},  {"Bksp", 0x08}, {"Tab", 0x09},  {"Up", 0xC8},
-    {"Down", 0xD0},  {"Left", 0xCB}, {"Right", 0xCD}, {"Home", 0xC7}, {"End", 0xCF},
-    {"PgUp", 0xC9},  {"PgDn", 0xD1}, {"Del", 0xD3},  {"F1", 0xBB},
+    {"Enter", KEY_ENTER}, {"Esc", KEY_ESC},   {"Bksp", KEY_BACKSPACE}, {"Tab", KEY_TAB},
+    {"Up", KEY_UP},       {"Down", KEY_DOWN}, {"Left", KEY_LEFT},      {"Right", KEY_RIGHT},
+    {"Home", KEY_HOME},   {"End", KEY_END},   {"PgUp", KEY_PGUP},      {"PgDn", KEY_PGDN},
+    {"Del", KEY_DELETE},  {"F1", KEY_F1},
 };
 
 // A whole number 0..limit from text, or -1.

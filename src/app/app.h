@@ -1,0 +1,40 @@
+// app.h - the program itself: start-up and shutdown, the main menu and the
+// commands it binds that belong to no lower layer (the about screen, the
+// Graphs menu, saving files, Quit), and the reset of all program state.
+#pragma once
+#include <cstdint>
+
+#include "platform/console/console.h"
+
+extern uint8_t savedKeyboardFlags;  // keyboard flags as found at start
+extern TextInfo SavedTextInfo;      // console state as found at start
+extern uint8_t *savedScreen;        // cells of the window found at start
+
+// Puts every global of the program back to its start value, the memory pool
+// included (its blocks are forgotten, not released): what main does first
+// and what every test fixture does before and after a test.
+void resetProgramState();
+
+// Start-up up to the main loop: the console, graphics mode, mesh memory,
+// settings and graphs, desktop, menu bar and tables. Ends the program with
+// status 1 when the mesh memory cannot be had or graph.dat is refused.
+void startUp();
+// Runs start-up and enters the main loop; never returns.
+[[noreturn]] void startProgram();
+
+// Fills the menu table with the main menu and draws the bar.
+void setUpMainMenu();
+// Draws the desktop and the status line.
+void drawDesktop();
+// Reads graph.dat; when it is refused, gives the terminal back, prints why
+// and ends the program with status 1.
+void loadGraphsOrExit();
+
+// Menu commands.
+void authorScreen();
+void addGraph();
+void deleteGraph();
+void loadGraph();
+void saveGraphsCommand();  // Graphs, Save: "Can't write data file" when it fails
+void saveSetupCommand();   // Options, Save Setup: "Can't write file 'setup.dat'" when it fails
+void quitProgram();

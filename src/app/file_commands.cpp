@@ -1,0 +1,29 @@
+// file_commands.cpp - the menu commands that write the user's files and the
+// start-up reading of graph.dat: the file layer says what went wrong, these
+// show it.
+#include <cstdio>
+#include <string>
+
+#include "app/app.h"
+#include "io/graph_file.h"
+#include "io/settings_file.h"
+#include "platform/console/frontend.h"
+#include "platform/console/terminal.h"
+#include "tui/tui.h"
+
+void loadGraphsOrExit() {
+  std::string message;
+  if (loadGraphs(&message)) return;
+  terminalStop();  // the lines stay visible after the program has ended
+  std::fputs(message.c_str(), stdout);
+  std::fflush(stdout);
+  platformExit(1);
+}
+
+void saveGraphsCommand() {
+  if (!saveGraphs()) messageBox("Can't write data file");
+}
+
+void saveSetupCommand() {
+  if (!saveSettings()) messageBox("Can't write file 'setup.dat'");
+}

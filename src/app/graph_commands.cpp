@@ -1,0 +1,114 @@
+// graph_commands.cpp - the Graphs menu's commands on the graphs in memory:
+// add a graph with its first surface, delete one, make one current. The
+// summary window stays open while a graph is current.
+#include <cstring>
+
+#include "app/app.h"
+#include "model/records.h"
+#include "platform/memory.h"
+#include "surface/summary_window.h"
+#include "surface/surface_commands.h"
+#include "tui/tui.h"
+
+namespace {
+constexpr size_t GRAPH_RESERVE = 5000;  // free memory a new graph must leave
+
+// The current graph is about to stop being current: the mesh buffers will
+// be given to another graph's surfaces.
+void invalidateCurrentMeshes() {
+  Graph *g = currentGraphRecord();
+  if (!g) return;
+  for (int i = 0; i < g->surfaceCount; i++) g->surfaces[i]->meshValid = 0;
+}
+
+// The graph the user picks from "Choose graph:"; -1 after Esc, or when there
+// are no graphs, after showing noGraphs.
+int chooseGraph(const char *noGraphs) {
+  if (graphTable.graphCount == 0) {
+    messageBox(noGraphs);
+    return -1;
+  }
+  int k = chooseFromList("Choose graph:", graphTable.graphCount, graphTable.graphNames);
+  return k == CHOICE_ESC ? -1 : k;
+}
+}  // namespace
+
+void addGraph() {
+  if (graphTable.graphCount >= MAX_GRAPHS) {
+    messageBox("Can't have more than 100 graphs");
+    return;
+  }
+  auto *g = static_cast<Graph *>(allocBlock(sizeof(Graph)));
+  void *reserve = g ? allocBlock(GRAPH_RESERVE) : nullptr;
+  auto *name = static_cast<char *>(reserve ? allocBlock(1) : nullptr);
+  freeBlock(reserve);
+  if (!name) {
+    freeBlock(g);
+    messageBox("Out of memory adding graph");
+    return;
+  }
+  std::memset(static_cast<void *>(g), 0, sizeof(Graph));
+  name[0] = '\0';
+
+  int oldGraph = graphTable.currentGraph, oldSurface = graphTable.currentSurface;
+  if (!openSummaryWindow()) {
+    freeBlock(name);
+    freeBlock(g);
+    messageBox("Out of memory adding graph");
+    return;
+  }
+  invalidateCurrentMeshes();
+  int k = graphTable.graphCount;
+  graphTable.graphs[k] = g;
+  graphTable.graphNames[k] = name;
+  graphTable.graphCount = static_cast<int8_t>(k + 1);
+  graphTable.currentGraph = static_cast<int16_t>(k);
+  graphTable.currentSurface = -1;
+
+  if (addSurface()) {
+    graphTable.modified = 1;
+    return;
+  }
+  releaseGraph(k);
+  graphTable.graphCount = static_cast<int8_t>(k);
+  graphTable.currentGraph = static_cast<int16_t>(oldGraph);
+  graphTable.currentSurface = static_cast<int16_t>(oldSurface);
+  if (oldGraph < 0) closeSummaryWindow();
+  else showSurfaceSummary();
+}
+
+void deleteGraph() {
+  int k = chooseGraph("No graphs to delete");
+  if (k < 0) return;
+  releaseGraph(k);
+  int last = graphTable.graphCount - 1;
+  for (int i = k; i < last; i++) {
+    graphTable.graphs[i] = graphTable.graphs[i + 1];
+    graphTable.graphNames[i] = graphTable.graphNames[i + 1];
+  }
+  graphTable.graphs[last] = nullptr;
+  graphTable.graphNames[last] = nullptr;
+  graphTable.graphCount = static_cast<int8_t>(last);
+
+  if (graphTable.currentGraph == k) {
+    graphTable.currentGraph = -1;
+    graphTable.currentSurface = -1;
+    closeSummaryWindow();
+  } else if (graphTable.currentGraph > k) {
+    graphTable.currentGraph--;
+  }
+  graphTable.modified = 1;
+}
+
+void loadGraph() {
+  int k = chooseGraph("No graphs to load");
+  if (k < 0) return;
+  if (!openSummaryWindow()) {
+    messageBox("Out of memory loading graph");
+    return;
+  }
+  invalidateCurrentMeshes();
+  graphTable.currentGraph = static_cast<int16_t>(k);
+  graphTable.currentSurface = static_cast<int16_t>(graphTable.graphs[k]->surfaceCount > 0 ? 0 : -1);
+  showSurfaceSummary();
+}

@@ -1,0 +1,38 @@
+// quit.cpp - the Quit command: offers to save changed graphs, then gives the
+// console back as it was found and ends the program with status 0. When the
+// save fails the program goes on, so no changes are lost unasked.
+#include "app/app.h"
+#include "model/records.h"
+#include "platform/console/bios.h"
+#include "platform/console/frontend.h"
+#include "tui/tui.h"
+
+void quitProgram() {
+  if (graphTable.modified) {
+    Window dialog = openDialog(38, 8, 2);
+    moveCursor(3, 3);
+    consolePrint("Save changes before exiting? (y/n)");
+    hideCursor(ATTR_HIDDEN_RED);
+    int key;
+    do {
+      key = readKey();
+    } while (key != 'y' && key != 'Y' && key != 'n' && key != 'N' && key != KEY_ESC);
+    closeWindow(dialog);
+    if (key == KEY_ESC) return;
+    if (key == 'y' || key == 'Y') {
+      saveGraphsCommand();
+      // A save that failed has said so; ending now would throw the user's
+      // changes away, so stay in the program (Quit and 'n' still leave).
+      if (graphTable.modified) return;
+    }
+  }
+  setTextMode(SavedTextInfo.currentMode);
+  if (savedScreen)
+    restoreCells(SavedTextInfo.winLeft, SavedTextInfo.winTop, SavedTextInfo.winRight, SavedTextInfo.winBottom,
+                 savedScreen);
+  setWindow(SavedTextInfo.winLeft, SavedTextInfo.winTop, SavedTextInfo.winRight, SavedTextInfo.winBottom);
+  moveCursor(SavedTextInfo.curX, SavedTextInfo.curY);
+  setAttribute(SavedTextInfo.attribute);
+  writeKeyboardFlags(savedKeyboardFlags);
+  platformExit(0);
+}

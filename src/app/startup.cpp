@@ -1,0 +1,82 @@
+// startup.cpp - the program's start: keyboard flags, banner, console state,
+// graphics mode, mesh memory, settings and graphs, the desktop and the menu
+// bar, then the main loop.
+#include <cstdio>
+
+#include "app/app.h"
+#include "io/settings_file.h"
+#include "model/records.h"
+#include "model/trig_tables.h"
+#include "platform/console/bios.h"
+#include "platform/console/frontend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/memory.h"
+#include "tui/tui.h"
+#include "view/display_mode.h"
+#include "view/mesh.h"
+
+uint8_t savedKeyboardFlags;
+TextInfo SavedTextInfo;
+uint8_t *savedScreen;
+void drawDesktop() {
+  setWindow(1, 2, SCREEN_COLS, SCREEN_ROWS);
+  setAttribute(ATTR_DESKTOP);
+  clearWindow();
+  for (int i = 0; i < 23 * SCREEN_COLS; i++) consolePutChar(0xB1);
+  setWindow(1, SCREEN_ROWS, SCREEN_COLS, SCREEN_ROWS);
+  setBackground(7);
+  clearWindow();
+}
+
+void startUp() {
+  savedKeyboardFlags = readKeyboardFlags();
+  writeKeyboardFlags(savedKeyboardFlags & ~NUM_LOCK_FLAG);
+
+  std::printf("Meshview v1.0\n");
+  std::fflush(stdout);
+
+  readTextInfo(&SavedTextInfo);
+  int width = SavedTextInfo.winRight - SavedTextInfo.winLeft + 1;
+  int height = SavedTextInfo.winBottom - SavedTextInfo.winTop + 1;
+  savedScreen = static_cast<uint8_t *>(allocBlock(static_cast<size_t>(width * height * 2)));
+  if (savedScreen)
+    saveCells(SavedTextInfo.winLeft, SavedTextInfo.winTop, SavedTextInfo.winRight, SavedTextInfo.winBottom,
+              savedScreen);
+
+  setTextMode(3);
+  setAttribute(ATTR_DESKTOP);
+  setWindow(1, 2, SCREEN_COLS, SCREEN_ROWS);
+
+  detectgraph(&graphDriver, &graphMode);
+  chooseGraphicsMode();
+  registerfarbgidriver(DRIVER_CGA);
+  registerfarbgidriver(DRIVER_ATT);
+  registerfarbgidriver(DRIVER_EGAVGA);
+  registerfarbgidriver(DRIVER_HERC);
+  registerfarbgidriver(DRIVER_IBM8514);
+  registerfarbgidriver(DRIVER_PC3270);
+  initgraph(&graphDriver, &graphMode, "");
+  restorecrtmode();
+
+  for (void *&buffer : meshBuffers) {
+    buffer = allocBlock(MESH_BUFFER_BYTES);
+    if (!buffer) {
+      std::printf("Out of memory error!\n");
+      platformExit(1);
+    }
+  }
+
+  loadSettings();
+  loadGraphsOrExit();
+  graphTable.currentGraph = -1;
+  graphTable.currentSurface = -1;
+
+  drawDesktop();
+  setUpMainMenu();
+  buildTrigTables();
+}
+
+void startProgram() {
+  startUp();
+  runMainMenu(0);
+}

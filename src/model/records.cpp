@@ -1,0 +1,48 @@
+// records.cpp - the one GraphTable and the list of equation-type texts.
+#include "model/records.h"
+
+#include <cstring>
+
+#include "model/equation_types.h"
+#include "platform/memory.h"
+
+GraphTable graphTable;
+
+const char *const equationTypeNames[7] = {
+    "y = f(x)",
+    "z = f(x,y)",
+    "T[x]=( f(x) , g(x) , h(x) )",
+    "T[x]=( f(x) , g(x) )",
+    "T[x,y]=( f(x,y) , g(x,y) )",
+    "T[x,y]=( f(x,y) , g(x,y) , h(x,y) )",
+    "Predefined Equation",
+};
+
+void resetRecords() {
+  std::memset(&graphTable, 0, sizeof graphTable);
+  graphTable.currentGraph = -1;
+  graphTable.currentSurface = -1;
+}
+
+Graph *currentGraphRecord() {
+  if (graphTable.currentGraph < 0) return nullptr;
+  return graphTable.graphs[graphTable.currentGraph];
+}
+
+Surface *currentSurfaceRecord() {
+  Graph *g = currentGraphRecord();
+  if (!g || graphTable.currentSurface < 0) return nullptr;
+  return g->surfaces[graphTable.currentSurface];
+}
+
+void releaseGraph(int k) {
+  Graph *g = graphTable.graphs[k];
+  for (int i = 0; i < g->surfaceCount; i++) {
+    releaseSurface(g->surfaces[i]);
+    freeBlock(g->surfaceNames[i]);
+  }
+  freeBlock(graphTable.graphNames[k]);
+  freeBlock(g);
+  graphTable.graphs[k] = nullptr;
+  graphTable.graphNames[k] = nullptr;
+}

@@ -1,0 +1,11 @@
+// trig_tables.h - the cosine and sine of every whole degree, which turn the
+// view.
+#pragma once
+
+constexpr double DEG_TO_RAD = 3.14159265358979 / 180;
+
+extern double CosTable[360];  // cosine of each whole degree
+extern double SinTable[360];  // sine of each whole degree
+
+// Fills CosTable and SinTable, exact at multiples of 90 degrees.
+void buildTrigTables();

@@ -1,0 +1,46 @@
+// mesh.h - the mesh buffers: one grid of evaluated points per surface slot of
+// the current graph, their evaluation on entry to graphing mode and their
+// projection onto the screen or the printer's raster.
+#pragma once
+#include <cstdint>
+
+struct Graph;
+struct Surface;
+
+constexpr int MESH_NODES = 41;           // nodes along each side of a mesh buffer
+constexpr int16_t MESH_GAP = INT16_MIN;  // sx of a node kept out of the picture
+
+// The grid of one surface slot as separate planes. Node [i][j] is the node
+// at the i-th x value and the j-th y value. A node whose coordinates are not
+// finite floats has NaN in its X, Y and Z and MESH_GAP in its sx; so has a
+// node whose screen position would not fit an int16. No line is drawn to or
+// from such a node.
+struct MeshBuffer {
+  float x[MESH_NODES][MESH_NODES];      // world X, centre added
+  float y[MESH_NODES][MESH_NODES];      // world Y
+  float z[MESH_NODES][MESH_NODES];      // world Z
+  int16_t sx[MESH_NODES][MESH_NODES];   // screen x under the view (projectSurface)
+  int16_t sy[MESH_NODES][MESH_NODES];   // screen y
+};
+
+constexpr int MESH_BUFFER_COUNT = 6;       // one per surface a graph may hold
+constexpr int MESH_BUFFER_BYTES = 33620;  // the block start-up allocates for each
+
+extern void *meshBuffers[MESH_BUFFER_COUNT];  // allocated at start-up, one per surface slot
+
+// The mesh buffer of surface slot k of the current graph (one of the six
+// blocks start-up allocates).
+MeshBuffer *meshBuffer(int slot);
+// The last node index along x (from dataPoints) or y (from yDataPoints),
+// kept within the buffer.
+int lastMeshNode(int points);
+
+// On entry to graphing mode: the "Please wait" row, evaluation of every
+// surface whose mesh is not valid, the graph's radius and the colour ramp.
+void prepareGraph();
+// Samples surface s on its grid into mesh buffer `slot`; sets maxRadius,
+// zMin, zMax and meshValid.
+void evaluateSurface(Surface *s, int slot);
+// Screen positions of the nodes of slot `slot` of graph g under the current
+// coefficients.
+void projectSurface(Graph *g, int slot);

@@ -1,0 +1,339 @@
+// graph_file_test.cpp - graph.dat: the lines each equation type stores and
+// the ones the reader supplies, line ends and the 0xFF byte, blank lines at
+// the end, a save and reload of every type, the files start-up refuses, and
+// saves that fail without harming the old file.
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "io/graph_fixture.h"
+
+namespace {
+
+using GraphFileTest = GraphFixture;
+
+const std::vector<std::string> SADDLE = {
+    "Saddle", "1", "0.000000", "0.000000", "0.000000", "s1", "2", "X^2-Y^2", "-1.0", "1.0", "-1.0", "1.0", "10", "1", "1",
+};
+
+TEST_F(GraphFileTest, ReadsTheSaddleExample) {
+  writeGraphFile(fileLines(SADDLE));
+  graphTable.modified = 0;
+  loadGraphsOrExit();
+  ASSERT_EQ(graphTable.graphCount, 1);
+  EXPECT_EQ(describeGraphs(),
+            "graph 'Saddle' 1 surfaces, view 45/45\n"
+            "  's1' type 2 f=X g=Y h=X^2-Y^2 x=-1.0..1.0 y=-1.0..1.0 points 10/10 skip 1/1 centre 0,0,0\n");
+  const Surface *s = graphTable.graphs[0]->surfaces[0];
+  EXPECT_FLOAT_EQ(s->xStep, 0.2f);
+  EXPECT_FLOAT_EQ(s->yStep, 0.2f);
+  EXPECT_EQ(s->meshValid, 0);
+  // The compiled form is there too: X^2-Y^2 at (3, 2).
+  EXPECT_DOUBLE_EQ(evaluate(s->hExpr.entries, s->hExpr.count, 3, 2), 5.0);
+  EXPECT_EQ(graphTable.currentGraph, -1);
+  EXPECT_EQ(graphTable.currentSurface, -1);
+  EXPECT_EQ(graphTable.modified, 0);
+}
+
+TEST_F(GraphFileTest, EachTypeReadsItsOwnLinesAndIsSuppliedTheRest) {
+  struct Case {
+    int line;
+    std::vector<std::string> typeAndAfter;  // the type line and what follows it
+    const char *expected;                   // the surface as describeGraphs writes it
+    const char *view;
+  } cases[] = {
+      {__LINE__, {"1", "sin( x )", "-1.0", "1.0", "10"},
+       "type 1 f=X g=SIN(X) h=0.0 x=-1.0..1.0 y=0.0..0.0 points 10/0 skip 40/1", "0/270"},
+      {__LINE__, {"2", "X*Y", "-1.0", "1.0", "-2.0", "2.0", "10", "2", "3"},
+       "type 2 f=X g=Y h=X*Y x=-1.0..1.0 y=-2.0..2.0 points 10/10 skip 2/3", "45/45"},
+      {__LINE__, {"3", "COS(X)", "SIN(X)", "X", "0.0", "2PI", "20"},
+       "type 3 f=COS(X) g=SIN(X) h=X x=0.0..2PI y=0.0..0.0 points 20/0 skip 40/1", "45/45"},
+      {__LINE__, {"4", "COS(X)", "SIN(X)", "0.0", "2PI", "20"},
+       "type 4 f=COS(X) g=SIN(X) h=0.0 x=0.0..2PI y=0.0..0.0 points 20/0 skip 40/1", "0/270"},
+      {__LINE__, {"5", "XCOS(Y)", "XSIN(Y)", "0.0", "1.0", "0.0", "2PI", "20", "2", "2"},
+       "type 5 f=XCOS(Y) g=XSIN(Y) h=0.0 x=0.0..1.0 y=0.0..2PI points 20/20 skip 2/2", "0/270"},
+      {__LINE__, {"6", "X", "Y", "X+Y", "0", "1", "2", "3", "40", "9", "1"},
+       "type 6 f=X g=Y h=X+Y x=0..1 y=2..3 points 40/40 skip 9/1", "45/45"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> lines = {"G", "1", "0.5", "2", "-1.25", "s"};
+    lines.insert(lines.end(), c.typeAndAfter.begin(), c.typeAndAfter.end());
+    writeGraphFile(fileLines(lines));
+    loadGraphsOrExit();
+    EXPECT_EQ(describeGraphs(), std::string("graph 'G' 1 surfaces, view ") + c.view + "\n  's' " + c.expected +
+                                    " centre 0.5,2,-1.25\n");
+    releaseAllGraphs();
+  }
+}
+
+TEST_F(GraphFileTest, StepsComeFromTheBoundsOverDataPoints) {
+  writeGraphFile(fileLines({"G", "2", "0", "0", "0", "a", "3", "COS(X)", "SIN(X)", "X", "0.0", "2PI", "20",  //
+                            "0", "0", "0", "b", "5", "X", "Y", "-1", "3", "1", "2", "4", "1", "1"}));
+  loadGraphsOrExit();
+  const Graph *g = graphTable.graphs[0];
+  EXPECT_EQ(g->surfaces[0]->xStep, 0.31415927f);
+  EXPECT_EQ(g->surfaces[0]->yStep, 0.0f);
+  EXPECT_EQ(g->surfaces[1]->xStep, 1.0f);
+  EXPECT_EQ(g->surfaces[1]->yStep, 0.25f);  // divided by dataPoints as well
+}
+
+TEST_F(GraphFileTest, ReadLineTakesLfAndCrLfAndStopsAtByteFF) {
+  std::string longest(499, 'a');
+  struct Case {
+    int line;
+    std::string content;
+    std::vector<std::string> expected;  // the lines, "<end>" or "<too long>"
+  } cases[] = {
+      {__LINE__, "", {"<end>"}},
+      {__LINE__, "ab\ncd\n\nlast", {"ab", "cd", "", "last", "<end>"}},
+      {__LINE__, "ab\r\ncd\r\n\r\nx\r", {"ab", "cd", "", "x", "<end>"}},
+      {__LINE__, "a\rb\n", {"a\rb", "<end>"}},
+      {__LINE__, "ab\xFF" "cd\nef\n", {"ab", "<end>"}},
+      {__LINE__, "ab\n\xFF" "cd\n", {"ab", "<end>", "<end>"}},
+      {__LINE__, longest + "\r\n" + longest + "\n", {longest, longest, "<end>"}},
+      {__LINE__, longest + "b\nnext\n", {"<too long>", "next", "<end>"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    writeGraphFile(c.content);
+    FILE *file = std::fopen("graph.dat", "rb");
+    ASSERT_NE(file, nullptr);
+    std::vector<std::string> got;
+    for (size_t i = 0; i < c.expected.size(); i++) {
+      int result = readLine(file);
+      got.push_back(result == READ_END ? "<end>" : result == READ_TOO_LONG ? "<too long>" : EditBuffer);
+    }
+    std::fclose(file);
+    EXPECT_EQ(got, c.expected);
+  }
+}
+
+TEST_F(GraphFileTest, EndsOfFileThatGiveNoFurtherGraphs) {
+  struct Case {
+    int line;
+    std::string content;
+    const char *expected;
+  } cases[] = {
+      {__LINE__, "", ""},
+      {__LINE__, "\n\n\n", ""},
+      {__LINE__, "Flat\n0\n", "graph 'Flat' 0 surfaces, view 0/270\n"},
+      {__LINE__, "Flat\n0\n\n\n  \n\r\n", "graph 'Flat' 0 surfaces, view 0/270\n"},
+      {__LINE__, "Flat\n0\n\xFF" "Other\n0\n", "graph 'Flat' 0 surfaces, view 0/270\n"},
+      {__LINE__, "Flat\r\n0\r\n\r\n", "graph 'Flat' 0 surfaces, view 0/270\n"},
+      // A blank name with a graph after it is a graph with that name.
+      {__LINE__, "\n0\n  \n0\n\n", "graph '' 0 surfaces, view 0/270\ngraph '  ' 0 surfaces, view 0/270\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    writeGraphFile(c.content);
+    loadGraphsOrExit();
+    EXPECT_EQ(describeGraphs(), c.expected);
+    releaseAllGraphs();
+  }
+  std::filesystem::remove(dir / "graph.dat");
+  loadGraphsOrExit();
+  EXPECT_EQ(graphTable.graphCount, 0);
+}
+
+// Three graphs, one with a surface of every type, with empty names; written
+// as the program writes them.
+const std::vector<std::string> LIBRARY = {
+    "Every type", "6",
+    "0.000000", "0.000000", "0.000000", "curve", "1", "SIN(X)", "-1.0", "1.0", "10",
+    "0.500000", "-2.000000", "3.250000", "", "2", "X^2-Y^2", "-1.0", "1.0", "-2.0", "2.0", "12", "2", "3",
+    "1.000000", "0.000000", "0.000000", "helix", "3", "COS(X)", "SIN(X)", "X/4", "0.0", "4PI", "40",
+    "0.000000", "0.000000", "0.000000", "circle", "4", "3COS(X)", "2SIN(X)", "-PI", "PI", "20",
+    "0.000000", "0.000000", "0.000000", "disk", "5", "XCOS(Y)", "XSIN(Y)", "0.0", "1.0", "0.0", "2PI", "20", "2", "2",
+    "0.000000", "0.000000", "-1.000000", "torus", "6", "(3+COS(Y))COS(X)", "(3+COS(Y))SIN(X)", "SIN(Y)", "0.0",
+    "2PI", "0.0", "2PI", "20", "9", "1",
+    "", "0",
+    "Last", "1", "0.000000", "0.000000", "0.000000", "s", "4", "X", "X^2", "-1.0", "1.0", "1",
+};
+
+TEST_F(GraphFileTest, SavingAndReadingBackGivesTheSameGraphs) {
+  writeGraphFile(fileLines(LIBRARY));
+  loadGraphsOrExit();
+  ASSERT_EQ(graphTable.graphCount, 3);
+  std::string before = describeGraphs();
+  // Values the file does not keep.
+  graphTable.graphs[0]->elevation = 10;
+  graphTable.graphs[0]->radius = 7.0f;
+  graphTable.graphs[0]->surfaces[0]->xSkip = 5;
+  std::filesystem::remove(dir / "graph.dat");
+  graphTable.modified = 1;
+
+  saveGraphsCommand();
+  EXPECT_EQ(graphTable.modified, 0);
+  EXPECT_EQ(graphFile(), fileLines(LIBRARY));
+  releaseAllGraphs();
+  loadGraphsOrExit();
+  EXPECT_EQ(describeGraphs(), before);
+  EXPECT_EQ(directoryFiles(), std::vector<std::string>{"graph.dat"});  // no temporary file left
+}
+
+TEST_F(GraphFileTest, SavingWritesLineFeedsAndSixDecimalsWhateverWasRead) {
+  writeGraphFile("G\r\n1\r\n2\r\n-0.5\r\n1e1\r\ns\r\n1\r\nx * x\r\n-1\r\n 1.0 \r\n7\r\n");
+  loadGraphsOrExit();
+  saveGraphsCommand();
+  EXPECT_EQ(graphFile(), "G\n1\n2.000000\n-0.500000\n10.000000\ns\n1\nX*X\n-1\n1.0\n7\n");
+}
+
+TEST_F(GraphFileTest, SavingKeepsTheFilesPermissions) {
+  writeGraphFile(fileLines(SADDLE));
+  chmod("graph.dat", 0640);
+  loadGraphsOrExit();
+  saveGraphsCommand();
+  struct stat st;
+  ASSERT_EQ(stat("graph.dat", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// A save that fails shows the message, keeps modified and the old file, and
+// leaves no temporary file behind.
+class FailingSaveTest : public GraphFixture {
+ protected:
+  // checkBox: whether the message box can be dumped while the fault lasts.
+  void expectFailedSave(const std::function<void()> &save, bool checkBox = true) {
+    Dumps dumps;
+    startScript(checkBox ? "<wait>" + dumps.at("box") : "");
+    writeGraphFile(fileLines(LIBRARY));
+    loadGraphsOrExit();
+    // Something to save that differs from the file.
+    graphTable.graphNames[1][0] = '\0';
+    freeBlock(graphTable.graphNames[2]);
+    graphTable.graphNames[2] = static_cast<char *>(allocBlock(8));
+    std::strcpy(graphTable.graphNames[2], "Renamed");
+    graphTable.modified = 1;
+    save();
+    if (checkBox) {
+      EXPECT_EQ(messageRow(dumps["box"], "Can't write data file"), framed("Can't write data file"));
+    }
+    EXPECT_EQ(graphTable.modified, 1);
+    EXPECT_EQ(graphFile(), fileLines(LIBRARY));
+    EXPECT_EQ(directoryFiles(), std::vector<std::string>{"graph.dat"});
+  }
+};
+
+TEST_F(FailingSaveTest, TheNewFileCannotTakeTheOldOnesPlace) {
+  expectFailedSave([this] {
+    // A directory with something in it cannot be replaced by a file.
+    std::filesystem::rename(dir / "graph.dat", dir / "old");
+    std::filesystem::create_directories(dir / "graph.dat" / "inside");
+    saveGraphsCommand();
+    std::filesystem::remove_all(dir / "graph.dat");
+    std::filesystem::rename(dir / "old", dir / "graph.dat");
+  });
+}
+
+TEST_F(FailingSaveTest, ReadOnlyDirectory) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  expectFailedSave([this] {
+    chmod(dir.path.c_str(), 0555);
+    saveGraphsCommand();
+    chmod(dir.path.c_str(), 0755);
+  });
+}
+
+TEST_F(FailingSaveTest, NoFileCanBeOpened) {
+  expectFailedSave([] {
+    rlimit old;
+    getrlimit(RLIMIT_NOFILE, &old);
+    rlimit none = old;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_NOFILE, &none);
+    saveGraphsCommand();
+    setrlimit(RLIMIT_NOFILE, &old);
+  }, false);  // the dump needs a file as well
+}
+
+TEST_F(FailingSaveTest, DiskRunsFullPartWay) {
+  expectFailedSave([] {
+    // The file-size limit stops writes after 100 bytes, as a full disk would.
+    rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    saveGraphsCommand();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+  }, false);  // the dump could not be written either
+}
+
+// ---------------------------------------------------------------------------
+// Files start-up refuses, run through the program itself.
+
+TEST(GraphFileRejection, StartUpNamesTheLineAndEndsWithStatusOne) {
+  std::vector<std::string> saddle = SADDLE;
+  auto with = [&](size_t index, const std::string &text) {
+    std::vector<std::string> lines = saddle;
+    lines[index] = text;
+    return fileLines(lines);
+  };
+  auto upTo = [&](size_t count) {
+    return fileLines(std::vector<std::string>(saddle.begin(), saddle.begin() + static_cast<long>(count)));
+  };
+  std::string hundred;
+  for (int i = 0; i < 100; i++) hundred += "g\n0\n";
+  struct Case {
+    int line;
+    std::string content;
+    std::string message;
+  } cases[] = {
+      {__LINE__, with(1, "7"), "graph.dat line 2: expected the number of surfaces (0 to 6), found '7'"},
+      {__LINE__, with(1, "-1"), "graph.dat line 2: expected the number of surfaces (0 to 6), found '-1'"},
+      {__LINE__, with(1, "one"), "graph.dat line 2: expected the number of surfaces (0 to 6), found 'one'"},
+      {__LINE__, with(1, ""), "graph.dat line 2: expected the number of surfaces (0 to 6), found ''"},
+      {__LINE__, with(12, "0"), "graph.dat line 13: expected the number of data points (1 to 40), found '0'"},
+      {__LINE__, with(12, "41"), "graph.dat line 13: expected the number of data points (1 to 40), found '41'"},
+      {__LINE__, with(12, "1O"), "graph.dat line 13: expected the number of data points (1 to 40), found '1O'"},
+      {__LINE__, with(13, "0"), "graph.dat line 14: expected the x skip (1 or more), found '0'"},
+      {__LINE__, with(14, "-3"), "graph.dat line 15: expected the y skip (1 or more), found '-3'"},
+      {__LINE__, with(6, "7"), "graph.dat line 7: expected the equation type (1 to 6), found '7'"},
+      {__LINE__, with(6, "0"), "graph.dat line 7: expected the equation type (1 to 6), found '0'"},
+      {__LINE__, with(6, "22"), "graph.dat line 7: expected the equation type (1 to 6), found '22'"},
+      {__LINE__, with(3, "half"), "graph.dat line 4: expected the y coordinate of the centre (a number), found 'half'"},
+      {__LINE__, with(2, "1e99"), "graph.dat line 3: expected the x coordinate of the centre (a number), found '1e99'"},
+      {__LINE__, upTo(1), "graph.dat line 2: expected the number of surfaces (0 to 6), found the end of the file"},
+      {__LINE__, upTo(5), "graph.dat line 6: expected the surface's name, found the end of the file"},
+      {__LINE__, upTo(10), "graph.dat line 11: expected the lower bound of y, found the end of the file"},
+      {__LINE__, upTo(14), "graph.dat line 15: expected the y skip (1 or more), found the end of the file"},
+      {__LINE__, "a\n2\n" + upTo(15).substr(9), "graph.dat line 16: expected the x coordinate of the centre (a number), "
+                                                 "found the end of the file"},
+      {__LINE__, with(7, std::string(500, '1')),
+       "graph.dat line 8: expected the third component, found a line of more than 499 characters"},
+      {__LINE__, std::string(500, 'n') + "\n0\n",
+       "graph.dat line 1: expected a graph name, found a line of more than 499 characters"},
+      {__LINE__, hundred + "one more\n0\n",
+       "graph.dat line 201: expected the end of the file after 100 graphs, found 'one more'"},
+      // Expressions that do not compile end the program the same way.
+      {__LINE__, with(7, "2*Z"), "error parsing 2*Z\nerror string is Invalid token"},
+      {__LINE__, with(8, "X"), "error parsing X\nerror string is X not valid in equation"},
+      {__LINE__, fileLines({"G", "1", "0", "0", "0", "s", "1", "Y", "0", "1", "5"}),
+       "error parsing Y\nerror string is Y not valid in equation"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    TempDir dir;
+    std::ofstream(dir / "graph.dat", std::ios::binary) << c.content;
+    RunResult r = runProgram(dir.path, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.output, "Meshview v1.0\n" + c.message + "\n");
+    EXPECT_EQ(readWholeFile(dir / "graph.dat"), c.content);
+  }
+}
+
+TEST(GraphFileRejection, AHundredGraphsAndBlankLinesStartNormally) {
+  std::string hundred;
+  for (int i = 0; i < 100; i++) hundred += "g\n0\n";
+  TempDir dir;
+  std::ofstream(dir / "graph.dat", std::ios::binary) << hundred << "\n\n";
+  RunResult r = runProgram(dir.path, "");
+  EXPECT_EQ(r.status, SCRIPT_EXHAUSTED_STATUS);  // the menus came up and asked for a key
+  EXPECT_EQ(r.output, "Meshview v1.0\n");
+}
+
+}  // namespace
