@@ -1,14 +1,15 @@
 // band_writers.cpp - the five band writers: each sends the finished band as
 // ESC * bit images in its mode (one 8-dot line, three interleaved 8-dot
 // passes, or one 24-dot line of three bytes a column) with the paper advance
-// its printer needs, and stops at once when Escape is pressed.
+// its printer needs, and stops at once when Escape is pressed or the printer
+// fails.
 #include "print/print.h"
 
 namespace {
 // Every byte goes to the printer and then the keyboard is looked at.
-// 1 when Escape was pressed.
+// 1 when Escape was pressed or the printer stopped the job.
 int sendChecked(uint8_t byte) {
-  printerOut(byte);
+  if (printerOut(byte)) return 1;
   return escapeWaiting(1);
 }
 

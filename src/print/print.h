@@ -58,12 +58,17 @@ void selectPrintMode(const PrintMode *mode);
 uint8_t serialParameterByte(const Settings &s);
 
 // --- Printer output -------------------------------------------------------
-// Sends one byte to the job's port; what the port reports is not examined.
-void printerOut(uint8_t byte);
-// Opens the job's port, checks and sets it up and sends the set-up bytes.
+// Sends one byte to the job's port. Returns 0, or PRINT_ABORTED once the
+// printer failed (the first time in a job after showing "Printer error") or
+// Escape was pressed while the port waited for a printer taking no bytes;
+// the job's later bytes go nowhere.
+int printerOut(uint8_t byte);
+// Opens the job's port, checks and sets it up and sends the set-up bytes;
+// Escape ends the job's waits for a printer that takes no bytes.
 // Returns 0 when the printer is ready, 1 after showing "Printer error".
 int initPrinter();
-// Sends the end-of-page bytes.
+// Sends the end-of-page bytes and writes out everything held back, showing
+// "Printer error" when the printer fails now and has not in this job.
 void ejectPage();
 // Reads every waiting key; 1 when one of them was Escape. With stopAtEscape
 // the reading stops at the Escape.

@@ -45,7 +45,29 @@ uint8_t serialParameterByte(const Settings &s) {
                               (s.dataBits ? 0x03 : 0x02));
 }
 
-void printerOut(uint8_t byte) { portOutByte(byte); }
+namespace {
+int printerErrorShown = 0;  // the job has shown "Printer error"; cleared by initPrinter
+
+// What a port status means for the job: 0 while it takes bytes,
+// PRINT_ABORTED once the user gave up waiting for it or it failed; the
+// first failure of a job shows "Printer error".
+int checkPrinter(int status) {
+  if (status & PORT_STATUS_ABORTED) return PRINT_ABORTED;
+  int errors = printJob.printerPort < FIRST_SERIAL_PORT
+                   ? LPT_STATUS_IO_ERROR | LPT_STATUS_OUT_OF_PAPER | LPT_STATUS_ACKNOWLEDGE
+                   : COM_STATUS_TIMEOUT;
+  if (!(status & errors)) return 0;
+  if (!printerErrorShown) messageBox("Printer error");
+  printerErrorShown = 1;
+  return PRINT_ABORTED;
+}
+
+// The port's wait hook while a job runs: Escape gives up on a printer that
+// takes no bytes.
+int escapeWhileWaiting() { return escapeWaiting(1); }
+}  // namespace
+
+int printerOut(uint8_t byte) { return checkPrinter(portOutByte(byte)); }
 
 namespace {
 void sendBytes(const uint8_t *bytes, int count) {
@@ -56,28 +78,22 @@ void sendBytes(const uint8_t *bytes, int count) {
 // A port whose destination cannot be opened reports an I/O error (parallel)
 // or a time-out (serial); either stops the job before anything is sent.
 int initPrinter() {
-  int status = openPrinterPort(printJob.printerPort);
-  if (printJob.printerPort < FIRST_SERIAL_PORT) {
-    if (status & (LPT_STATUS_IO_ERROR | LPT_STATUS_OUT_OF_PAPER | LPT_STATUS_ACKNOWLEDGE)) {
-      messageBox("Printer error");
-      return 1;
-    }
-  } else {
-    if (status & COM_STATUS_TIMEOUT) {
-      messageBox("Printer error");
-      return 1;
-    }
-    setSerialParameters(serialParameterByte(settings));
-  }
+  printerErrorShown = 0;
+  setPortWaitHook(escapeWhileWaiting);
+  if (checkPrinter(openPrinterPort(printJob.printerPort))) return 1;
+  if (printJob.printerPort >= FIRST_SERIAL_PORT) setSerialParameters(serialParameterByte(settings));
   static const uint8_t SETUP_9PIN[3] = {0x1B, 0x33, 0x01};   // ESC 3 1: lines of 1/216 inch
   static const uint8_t SETUP_24PIN[3] = {0x1B, 0x41, 0x08};  // ESC A 8: lines of 8/60 inch
   sendBytes(printJob.mode->printerType == Star9Pin ? SETUP_9PIN : SETUP_24PIN, 3);
   return 0;
 }
 
+// The page's bytes are all written here, so that a printer failing on the
+// last of them is reported too.
 void ejectPage() {
   static const uint8_t EJECT[3] = {0x1B, 0x1B, 0x0C};
   sendBytes(EJECT, 3);
+  checkPrinter(flushPrinterPort());
 }
 
 int escapeWaiting(int stopAtEscape) {

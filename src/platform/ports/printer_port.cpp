@@ -2,13 +2,20 @@
 // opened for appending at the start of a print job and closed at its end,
 // with the bytes held back in a small buffer; a terminal destination is put
 // in raw mode and, for a COM port, given the speed and framing of the job.
+// The destination stays non-blocking: while it is full a write waits with
+// poll() in slices, asking the wait hook between them, up to the time-out.
 #include "platform/ports/printer_port.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -17,27 +24,70 @@ const char *const PORT_NAMES[PRINTER_PORT_COUNT] = {"LPT1", "LPT2", "COM1", "COM
 const char *const DEFAULT_DESTINATIONS[PRINTER_PORT_COUNT] = {"lpt1.prn", "lpt2.prn", "com1.prn",
                                                               "com2.prn", "com3.prn", "com4.prn"};
 constexpr int HELD_BYTES = 4096;
+constexpr int WAIT_SLICE_MS = 50;
+constexpr int DEFAULT_TIMEOUT_MS = 10000;
 
 struct PortState {
   std::string destinations[PRINTER_PORT_COUNT] = {  // where each port sends; set by --port
       DEFAULT_DESTINATIONS[0], DEFAULT_DESTINATIONS[1], DEFAULT_DESTINATIONS[2],
       DEFAULT_DESTINATIONS[3], DEFAULT_DESTINATIONS[4], DEFAULT_DESTINATIONS[5]};
   int fd = -1;                                   // the open port's destination, -1 when none
+  int port = 0;                                  // the open port's number
+  int failure = 0;                               // the job's error or abort status, 0 while bytes go
   int heldCount = 0;                             // bytes waiting in held
   uint8_t held[HELD_BYTES];                      // bytes not yet written
+  int (*waitHook)() = nullptr;                   // asked between the slices of a wait
+  int timeoutMs = DEFAULT_TIMEOUT_MS;            // a wait without progress this long is a time-out
 };
 PortState ports;
 
+bool serialPort(int port) { return port >= FIRST_SERIAL_PORT; }
+int readyStatus(int port) {
+  return serialPort(port) ? COM_STATUS_SENDER_EMPTY | COM_STATUS_HOLDING_EMPTY
+                          : LPT_STATUS_NOT_BUSY | LPT_STATUS_SELECTED;
+}
+int errorStatus(int port) { return serialPort(port) ? COM_STATUS_TIMEOUT : LPT_STATUS_IO_ERROR; }
+
+int jobStatus() {
+  if (ports.fd < 0) return 0;
+  return ports.failure ? ports.failure : readyStatus(ports.port);
+}
+
+long millisecondsSince(std::chrono::steady_clock::time_point t) {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count());
+}
+
+// Writes the held bytes. Any error ends the job's output; so does a
+// destination that takes nothing for the time-out, or a wait the hook ends.
+// The bytes not written are dropped.
 void writeHeld() {
   const uint8_t *p = ports.held;
   int left = ports.heldCount;
-  while (left > 0) {
-    ssize_t n = write(ports.fd, p, static_cast<size_t>(left));
-    if (n <= 0) break;  // the bytes are lost, as on a port nobody listens to
-    p += n;
-    left -= static_cast<int>(n);
-  }
   ports.heldCount = 0;
+  auto progress = std::chrono::steady_clock::now();
+  while (left > 0 && !ports.failure) {
+    ssize_t n = write(ports.fd, p, static_cast<size_t>(left));
+    if (n > 0) {
+      p += n;
+      left -= static_cast<int>(n);
+      progress = std::chrono::steady_clock::now();
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+      ports.failure = errorStatus(ports.port);  // EPIPE, ENOSPC, EIO ..
+      break;
+    }
+    long waited = millisecondsSince(progress);
+    if (waited >= ports.timeoutMs) {
+      ports.failure = errorStatus(ports.port);
+      break;
+    }
+    pollfd ready{ports.fd, POLLOUT, 0};
+    poll(&ready, 1, static_cast<int>(std::min<long>(WAIT_SLICE_MS, ports.timeoutMs - waited)));
+    if (ports.waitHook && ports.waitHook()) ports.failure = PORT_STATUS_ABORTED;
+  }
 }
 
 // Raw output and input: no byte of a bit image may be translated.
@@ -67,7 +117,20 @@ int portIndexOf(const std::string &name) {
 void resetPrinterPorts() {
   closePrinterPort();
   for (int k = 0; k < PRINTER_PORT_COUNT; k++) ports.destinations[k] = DEFAULT_DESTINATIONS[k];
+  ports.waitHook = nullptr;
+  ports.timeoutMs = DEFAULT_TIMEOUT_MS;
 }
+
+void ignoreBrokenPipes() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+void setPortWaitHook(int (*hook)()) { ports.waitHook = hook; }
+
+void setPortTimeoutMs(int ms) { ports.timeoutMs = ms; }
 
 int setPortDestination(const char *nameEqualsPath) {
   const char *equals = std::strchr(nameEqualsPath, '=');
@@ -86,18 +149,20 @@ const char *portName(int port) { return port >= 0 && port < PRINTER_PORT_COUNT ?
 
 int openPrinterPort(int port) {
   closePrinterPort();
+  ignoreBrokenPipes();
   const char *path = portDestination(port);
-  int serial = port >= FIRST_SERIAL_PORT;
-  if (!path) return serial ? COM_STATUS_TIMEOUT : LPT_STATUS_IO_ERROR;
-  // Not blocking while opening: a pipe without a reader or a serial line
-  // without carrier fails or opens at once instead of hanging the program.
+  if (!path) return errorStatus(port);
+  // Not blocking while opening: a pipe without a reader (ENXIO) or a serial
+  // line without carrier fails or opens at once instead of hanging the
+  // program; and not blocking later, so that writeHeld can wait in slices.
   int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return serial ? COM_STATUS_TIMEOUT : LPT_STATUS_IO_ERROR;
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (fd < 0) return errorStatus(port);
   if (isatty(fd)) makeRaw(fd);
   ports.fd = fd;
+  ports.port = port;
+  ports.failure = 0;
   ports.heldCount = 0;
-  return serial ? COM_STATUS_SENDER_EMPTY | COM_STATUS_HOLDING_EMPTY : LPT_STATUS_NOT_BUSY | LPT_STATUS_SELECTED;
+  return readyStatus(port);
 }
 
 // The parameter byte: speed in bits 7-5, parity in bits 4-3 (odd 01, even
@@ -122,17 +187,23 @@ int setSerialParameters(uint8_t parameters) {
   return tcsetattr(ports.fd, TCSANOW, &t) == 0 ? 1 : 0;
 }
 
-void portOutByte(uint8_t byte) {
-  if (ports.fd < 0) return;
+int portOutByte(uint8_t byte) {
+  if (ports.fd < 0 || ports.failure) return jobStatus();
   ports.held[ports.heldCount++] = byte;
   if (ports.heldCount == HELD_BYTES) writeHeld();
+  return jobStatus();
 }
 
-void closePrinterPort() {
-  if (ports.fd < 0) return;
-  writeHeld();
-  close(ports.fd);
+int flushPrinterPort() {
+  if (ports.fd >= 0) writeHeld();
+  return jobStatus();
+}
+
+int closePrinterPort() {
+  int status = flushPrinterPort();
+  if (ports.fd >= 0) close(ports.fd);
   ports.fd = -1;
+  return status;
 }
 
 int printerPortOpen() { return ports.fd >= 0 ? 1 : 0; }

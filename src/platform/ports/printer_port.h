@@ -2,6 +2,9 @@
 // each sends its bytes to a destination the user controls, by default a file
 // named after the port (lpt1.prn ..) in the current directory, opened for
 // appending for each print job. Takes the place of the BIOS port services.
+// A destination that stops taking bytes (a stalled pipe, a printer off line)
+// never holds the program for long: a write waits in short slices, asking a
+// hook whether the user gave up, and times out.
 #pragma once
 #include <cstdint>
 
@@ -20,6 +23,9 @@ constexpr int LPT_STATUS_NOT_BUSY = 0x80;
 constexpr int COM_STATUS_TIMEOUT = 0x80;
 constexpr int COM_STATUS_SENDER_EMPTY = 0x40;
 constexpr int COM_STATUS_HOLDING_EMPTY = 0x20;
+// Beyond the bits of either service: a write waited for a port that took no
+// bytes and the user gave up (the wait hook answered 1).
+constexpr int PORT_STATUS_ABORTED = 0x100;
 
 // Sends port NAME to PATH for "NAME=PATH" (NAME is LPT1, LPT2, COM1 .. COM4
 // in either case, a trailing ':' allowed; PATH not empty). Returns 1, or 0
@@ -29,14 +35,27 @@ int setPortDestination(const char *nameEqualsPath);
 const char *portDestination(int port);
 // The port's name as the user types it ("LPT1" .. "COM4"), or null.
 const char *portName(int port);
-// Back to the default destinations, with no port open (start-up, tests).
+// Back to the default destinations, with no port open, no wait hook and the
+// time-out of 10 seconds (start-up, tests).
 void resetPrinterPorts();
+// Writing to a pipe whose reader has gone becomes an error the write
+// reports instead of a signal that ends the program. Meant for start-up;
+// openPrinterPort calls it too, so that it holds for every print job.
+void ignoreBrokenPipes();
+// While the open port takes no bytes, a write waits for it in slices of
+// 50 ms and calls hook after each; when it returns 1 (Escape was pressed)
+// the write gives up. Null: no hook.
+void setPortWaitHook(int (*hook)());
+// How long a write waits without one byte taken before the port reports a
+// time-out; 10000 after resetPrinterPorts.
+void setPortTimeoutMs(int ms);
 
 // Opens port 0..5 for a print job (closing one left open) and reads its
 // status. For LPT1 and LPT2 the printer status: LPT_STATUS_NOT_BUSY |
 // LPT_STATUS_SELECTED when the destination is open for appending,
 // LPT_STATUS_IO_ERROR when it cannot be opened. For COM ports the line
 // status: the two empty bits, or COM_STATUS_TIMEOUT when it cannot be opened.
+// Opening never waits: a pipe without a reader cannot be opened.
 int openPrinterPort(int port);
 // Sets a terminal destination of the open port up from the serial parameter
 // byte (speed, parity, stop bits, data bits); other destinations need
@@ -45,10 +64,18 @@ int setSerialParameters(uint8_t parameters);
 // Puts the speed, parity, stop bits and data bits of the serial parameter
 // byte into terminal settings, leaving the rest of them as they are.
 void serialLineSettings(uint8_t parameters, termios *t);
-// Sends one byte to the open port; nothing happens when none is open.
-// Errors are not reported.
-void portOutByte(uint8_t byte);
-// Sends what is still held back and closes the open port, if any.
-void closePrinterPort();
+// Sends one byte to the open port (bytes are held back and written 4096 at
+// a time) and returns the port's status: that of openPrinterPort while the
+// bytes go; once a write has failed or timed out, LPT_STATUS_IO_ERROR (LPT)
+// or COM_STATUS_TIMEOUT (COM) alone; PORT_STATUS_ABORTED alone once a wait
+// was given up. After either the job's bytes are dropped. 0 when no port is
+// open.
+int portOutByte(uint8_t byte);
+// Writes what is held back to the open port; its status as portOutByte
+// gives it.
+int flushPrinterPort();
+// Writes what is still held back and closes the open port, if any. Returns
+// the port's last status as portOutByte gives it, 0 when none was open.
+int closePrinterPort();
 // 1 while a port is open.
 int printerPortOpen();
