@@ -58,6 +58,7 @@ std::string readFile(const char *path) {
 
 int main(int argc, char **argv) {
   resetProgramState();
+  ignoreBrokenPipes();  // a printer pipe whose reader went away is an error to report, not the end
   std::string script;
   bool headless = false;
   for (int i = 1; i < argc; i++) {
