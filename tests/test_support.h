@@ -89,6 +89,13 @@ class ProgramFixture : public testing::Test {
   }
 };
 
+// A tmux server name no other test (in this process or another) uses, so a
+// server still shutting down never receives the next test's session.
+inline std::string uniqueServerName(const std::string &prefix) {
+  static int count = 0;
+  return prefix + std::to_string(getpid()) + "-" + std::to_string(++count);
+}
+
 // What a shell command prints on standard output.
 inline std::string shellOutput(const std::string &command) {
   std::string out;

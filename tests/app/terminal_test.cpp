@@ -3,6 +3,7 @@
 // keys decoded from the terminal, the notice in a small terminal, and that
 // the terminal is given back with the banner line on Quit and on SIGTERM.
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "test_support.h"
@@ -11,7 +12,7 @@ namespace {
 
 class TerminalTest : public testing::Test {
  protected:
-  std::string server = "meshview-test-" + std::to_string(getpid());
+  std::string server = uniqueServerName("meshview-test-");
   TempDir dir;
 
   void SetUp() override {
@@ -29,17 +30,41 @@ class TerminalTest : public testing::Test {
     tmux("set -sg escape-time 10");
   }
   std::string capture() { return tmux("capture-pane -p"); }
-  // Waits up to fifteen seconds (a loaded machine) for text to appear on the screen.
-  bool waitFor(const std::string &text) {
+  // Waits up to fifteen seconds (a loaded machine) for the screen to pass a test.
+  bool waitUntil(const std::function<bool(const std::string &)> &seen) {
     for (int i = 0; i < 300; i++) {
-      if (capture().find(text) != std::string::npos) return true;
+      if (seen(capture())) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
   }
-  void keys(const std::string &names) {
-    tmux("send-keys " + names);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  bool waitFor(const std::string &text) {
+    return waitUntil([&](const std::string &s) { return s.find(text) != std::string::npos; });
+  }
+  // The screen with its colours, to see a change that moves no text.
+  std::string captureWithColours() { return tmux("capture-pane -p -e"); }
+  // Sends a key and waits for the screen to change (the main loop drops
+  // keys typed ahead, so each key must have been taken before the next).
+  bool keyChanging(const std::string &name) {
+    std::string before = captureWithColours();
+    tmux("send-keys " + name);
+    for (int i = 0; i < 300; i++) {
+      if (captureWithColours() != before) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  // Sends a key until text appears: for keys whose effect does not depend on
+  // how often they arrive, and after a key that shows nothing.
+  bool keyUntil(const std::string &name, const std::string &text) {
+    for (int attempt = 0; attempt < 30; attempt++) {
+      tmux("send-keys " + name);
+      for (int i = 0; i < 10; i++) {
+        if (capture().find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    }
+    return false;
   }
 };
 
@@ -51,16 +76,16 @@ TEST_F(TerminalTest, ShowsTheDesktopAndGivesTheTerminalBackOnQuit) {
   EXPECT_EQ(screenRow(screen, 2).substr(0, 6), "▒▒");
   EXPECT_NE(screenRow(screen, 25).find("Memory:"), std::string::npos);
 
-  keys("Right");
-  keys("Down");
-  ASSERT_TRUE(waitFor("Change"));
-  keys("Escape");  // a lone Esc closes the pull-down at once
-  ASSERT_TRUE(waitFor("▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"));
-  EXPECT_EQ(capture().find("Change"), std::string::npos);
+  ASSERT_TRUE(keyChanging("Right"));
+  ASSERT_TRUE(keyUntil("Down", "Change"));
+  tmux("send-keys Escape");  // a lone Esc closes the pull-down at once
+  ASSERT_TRUE(waitUntil([](const std::string &s) { return s.find("Change") == std::string::npos; }));
+  std::string shade;
+  for (int i = 0; i < 80; i++) shade += "▒";
+  EXPECT_EQ(screenRow(capture(), 3).substr(0, shade.size()), shade);  // the desktop under the pull-down is back
 
-  keys("q");
-  keys("Enter");
-  ASSERT_TRUE(waitFor("exit=0"));
+  ASSERT_TRUE(keyUntil("q", "Exit from Meshview"));
+  ASSERT_TRUE(keyUntil("Enter", "exit=0"));
   screen = capture();
   EXPECT_EQ(screenRow(screen, 1), "before-start");
   EXPECT_EQ(screenRow(screen, 2), "Meshview v1.0");
@@ -70,16 +95,14 @@ TEST_F(TerminalTest, ShowsTheDesktopAndGivesTheTerminalBackOnQuit) {
 TEST_F(TerminalTest, ExtendedKeysFromTheTerminalReachTheMenus) {
   start(90, 26);
   ASSERT_TRUE(waitFor("Memory:"));
-  keys("Left");   // About -> Quit
-  keys("Enter");  // opens the Quit pull-down
-  ASSERT_TRUE(waitFor("║ Quit"));
-  keys("Left");   // the neighbouring pull-down, Options
+  ASSERT_TRUE(keyChanging("Left"));        // About -> Quit
+  ASSERT_TRUE(keyUntil("Enter", "║ Quit"));  // opens the Quit pull-down
+  ASSERT_TRUE(keyChanging("Left"));        // the neighbouring pull-down, Options
   ASSERT_TRUE(waitFor("Save Setup"));
-  keys("Escape");
-  keys("End");    // not a key of the bar: nothing happens
-  keys("q");
-  keys("Enter");
-  ASSERT_TRUE(waitFor("exit=0"));
+  ASSERT_TRUE(keyChanging("Escape"));
+  tmux("send-keys End");  // not a key of the bar: nothing happens, and q still opens Quit
+  ASSERT_TRUE(keyUntil("q", "Exit from Meshview"));
+  ASSERT_TRUE(keyUntil("Enter", "exit=0"));
 }
 
 TEST_F(TerminalTest, ASmallTerminalShowsANoticeUntilItGrows) {

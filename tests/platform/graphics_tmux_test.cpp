@@ -49,7 +49,7 @@ int brailleCount(const std::string &text) {
 
 class GraphicsTmuxTest : public testing::Test {
  protected:
-  std::string server = "meshview-gfx-test-" + std::to_string(getpid());
+  std::string server = uniqueServerName("meshview-gfx-test-");
 
   void SetUp() override {
     if (std::getenv(CHILD_VARIABLE)) runChild();
