@@ -242,6 +242,32 @@ TEST_F(PrintCommandTest, TheQualityListOverTheSavedScreen) {
 // picture on the screen: every printed dot, brought to the screen's scale,
 // lies on a line of the screen picture, and every lit screen pixel has
 // printed dots there.
+// With the heap exhausted, the quality list and the "Printing..." notice
+// open in reserve blocks; the job still runs, and the blocks go back to the
+// reserve (under AddressSanitizer a reserve freed to the heap is an error).
+TEST_F(PrintCommandTest, PrintsWithTheHeapExhausted) {
+  enterGraph(graphLines({explicitSurface("X*Y")}));
+  print(Star9Pin, 0, "<Enter>");
+  std::string withMemory = portBytes(0);
+  std::filesystem::remove(portPath(0));
+  setgraphmode(graphMode);
+  long used = usedMemory();
+  setPoolCapacity(used);
+  print(Star9Pin, 0, "<Enter>");
+  setPoolCapacity(DEFAULT_POOL_CAPACITY);
+  EXPECT_EQ(usedMemory(), used);
+  EXPECT_GT(withMemory.size(), 1000u);
+  EXPECT_EQ(portBytes(0), withMemory);
+  expectScreenBack();
+  for (int k = 0; k < 4; k++) {  // every reserve block is free again
+    Window w = openWindow(1, 1, 5, 3, 4, 15, FRAME_DOUBLE);
+    setPoolCapacity(usedMemory());
+    Window reserve = openWindow(1, 1, 5, 3, 4, 15, FRAME_DOUBLE);
+    EXPECT_TRUE(reserve);
+    setPoolCapacity(DEFAULT_POOL_CAPACITY);
+  }
+}
+
 TEST_F(PrintCommandTest, ThePrintedPageIsThePictureOnTheScreen) {
   struct Case {
     int line, printerType, entry;
