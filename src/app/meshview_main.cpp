@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/app.h"
+#include "app/render_command.h"
 #include "platform/console/frontend.h"
 #include "platform/graphics/graphics.h"
 #include "platform/memory.h"
@@ -30,6 +31,12 @@ const char USAGE[] =
     "                     sixel or kitty\n"
     "  --fps N            most pictures shown per second in continuous motion (30)\n"
     "  --port NAME=PATH   printer port LPT1, LPT2, COM1..COM4 to PATH (lpt1.prn ..)\n"
+    "  --render GRAPH --out FILE [--graphs PATH] [--size WxH] [--azimuth DEG]\n"
+    "      [--elevation DEG] [--axes on|off] [--labels on|off] [--colour on|off]\n"
+    "      [--background black|white] [--native] [--turn-step DEG]\n"
+    "      [--printer 9pin|24pin] [--quality draft|medium|high]\n"
+    "                     draw graph GRAPH (position or name) to FILE: .png, .svg,\n"
+    "                     .pdf, .gif (a turn) or .prn (the printer stream)\n"
     "  --help             show this text\n"
     "  --version          show the version\n"
     "\n"
@@ -59,6 +66,7 @@ std::string readFile(const char *path) {
 int main(int argc, char **argv) {
   resetProgramState();
   ignoreBrokenPipes();  // a printer pipe whose reader went away is an error to report, not the end
+  if (isRenderCommand(argc, argv)) return renderCommand(argc, argv);
   std::string script;
   bool headless = false;
   for (int i = 1; i < argc; i++) {

@@ -14,6 +14,7 @@
 #include "view/view_state.h"
 #include "view/wire_frame.h"
 #include "graphing/graphing_mode.h"
+#include "graphing/picture_save.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ int graphingCommand(int key) {
       v.reproject = 1;  // printing left the printer's positions in the meshes
       break;
     case 'L': v.showLabels = !v.showLabels; break;
+    case 'S': savePictureCommand(); break;
     case KEY_ENTER:
       if (v.showLabels) v.decrease = !v.decrease;
       redraw = 0;

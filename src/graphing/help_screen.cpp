@@ -41,6 +41,7 @@ void showGraphHelp(const uint8_t *textScreenCopy, int showAxes, int continuous, 
       {3, 13, "<enter> - toggle increase/decrease effect", decrease ? " (decrease)" : " (increase)"},
       {3, 14, "<F1/h>  - display this help screen", ""},
       {3, 15, " <esc>  - return to the main menu", ""},
+      {52, 4, "'s' - save picture", ""},
       {1, 17, "Press any key to return to Graphing Mode", ""},
   };
   for (const Line &line : lines) {

@@ -279,8 +279,8 @@ int replaceDataFile() {
 
 }  // namespace
 
-int loadGraphs(std::string *message) {
-  FILE *file = std::fopen(GRAPH_FILE_NAME, "rb");
+int loadGraphs(std::string *message, const char *path) {
+  FILE *file = std::fopen(path, "rb");
   if (!file) return 1;
   GraphReader r{file, 0};
   try {

@@ -23,7 +23,7 @@ int readLine(FILE *file);
 // records: *message then holds the lines to show, each ending in a line end
 // (naming the line and what it should have held), and the table holds what
 // was read before it.
-int loadGraphs(std::string *message);
+int loadGraphs(std::string *message, const char *path = GRAPH_FILE_NAME);
 // Writes every graph to graph.dat through a temporary file that replaces it
 // only when fully written, and clears modified. Returns 1, or 0 when
 // anything failed: the old file and modified are left as they were.

@@ -89,7 +89,7 @@ int openSafeFile(const char *path, SafeFile *f, std::string *error) {
   size_t slash = target.rfind('/');
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string temp = directoryOf(target) + "." + base + ".XXXXXX";
-  int fd = mkstemp(temp.data());
+  int fd = mkostemp(temp.data(), O_CLOEXEC);  // O_CREAT | O_EXCL: never through a link
   if (fd < 0) {
     *error = failure(path, errno);
     return 0;

@@ -13,14 +13,15 @@ struct SafeFile {
 
 // Resolves path (following a chain of symlinks to the final target, so a link
 // stays a link) and creates a unique temporary beside the resolved target with
-// mkstemp (O_EXCL, never following a link). The temporary gets the mode of the
-// existing target, or 0666 & ~umask for a new file. Returns 1, or 0 with
-// *error set to "PATH: reason".
+// mkostemp (O_EXCL, never following a link; close-on-exec). The temporary gets
+// the mode of the existing target, or 0666 & ~umask for a new file. A target
+// the user may not write is refused. Returns 1, or 0 with *error set to
+// "PATH: reason".
 int openSafeFile(const char *path, SafeFile *f, std::string *error);
 
 // Flushes the temporary to disk, closes it and renames it over the target.
-// Returns 1, or 0 with *error set; on failure the temporary is removed and
-// the old file is left as it was.
+// Returns 1, or 0 with *error set to "TARGET: reason"; on failure the
+// temporary is removed and the old file is left as it was.
 int commitSafeFile(SafeFile *f, std::string *error);
 
 // Closes and removes the temporary, after a failed write. Safe to call twice.

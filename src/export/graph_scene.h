@@ -1,0 +1,13 @@
+// graph_scene.h - the picture of the current graph as a scene for the
+// exporters: the same axes, tips, letters, segments, colours and left-out
+// nodes graphing mode draws, at full precision, as a 4:3 display shows it.
+#pragma once
+
+#include "export/scene.h"
+
+// The scene of the current graph under the view as it stands (viewState set
+// up for the graphics mode's size, coefficients computed, meshes evaluated).
+// The mode's pixels are stretched vertically to a 4:3 picture as a display
+// shows them; each row and column of a surface becomes one polyline per run
+// of equal colour.
+Scene currentGraphScene(SceneBackground background);

@@ -1,0 +1,57 @@
+// scene.h - a graph's picture in neutral form, as the exporters take it: the
+// program's emulated raster size, the lines, circles and texts drawn on it in
+// the 16 VGA colours, and the background, plus the colours each becomes.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class SceneBackground { Black, White };
+
+// A position on the emulated raster in pixels, y growing downwards. Whole
+// numbers name pixel centres, as the raster's own line drawing would round.
+struct ScenePoint {
+  float x = 0, y = 0;
+};
+
+// One connected line; colour is a VGA colour index 0..15.
+struct ScenePolyline {
+  int colour = 15;
+  std::vector<ScenePoint> points;
+};
+
+struct SceneCircle {
+  float x = 0, y = 0, radius = 0;
+  int colour = 15;
+};
+
+// Text in the 8x8 font: (x, y) is the top-left pixel of the first character,
+// each character takes an 8-pixel cell. The text is UTF-8.
+struct SceneText {
+  float x = 0, y = 0;
+  std::string text;
+  int colour = 15;
+};
+
+struct Scene {
+  int width = 640, height = 480;
+  SceneBackground background = SceneBackground::Black;
+  std::vector<ScenePolyline> polylines;
+  std::vector<SceneCircle> circles;
+  std::vector<SceneText> texts;
+};
+
+struct SceneRgb {
+  uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const SceneRgb &) const = default;
+};
+
+// The 16 standard VGA colours, index 0 black to 15 white.
+extern const SceneRgb vgaColours[16];
+
+SceneRgb backgroundRgb(SceneBackground background);
+
+// The colour index is drawn in on the background. On white, white and light
+// grey are drawn black and yellow a darker yellow, so nothing vanishes.
+// Indexes outside 0..15 are taken modulo 16.
+SceneRgb drawnColour(int colour, SceneBackground background);

@@ -1,0 +1,61 @@
+// picture_save.cpp - saving graphing mode's picture to PNG and SVG files
+// named after the graph and the view, never over an existing file.
+#include "graphing/picture_save.h"
+
+#include <sys/stat.h>
+
+#include "export/export.h"
+#include "export/graph_scene.h"
+#include "model/records.h"
+#include "platform/console/bios.h"
+#include "platform/graphics/graphics.h"
+#include "view/view_state.h"
+
+namespace {
+int exists(const std::string &path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// Letters, digits, '-', '.' and '_' stay; a leading '.' would hide the file.
+std::string safeName(const char *name) {
+  std::string out;
+  for (const char *p = name; *p; p++) {
+    char c = *p;
+    int keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               (c == '.' && !out.empty());
+    out += keep ? c : '_';
+  }
+  return out.empty() ? "graph" : out;
+}
+}  // namespace
+
+std::string pictureStem() {
+  const Graph *g = currentGraphRecord();
+  std::string base = safeName(graphTable.graphNames[graphTable.currentGraph]) + "-" + std::to_string(g->azimuth) +
+                     "-" + std::to_string(g->elevation);
+  std::string stem = base;
+  for (int n = 2; exists(stem + ".png") || exists(stem + ".svg"); n++) stem = base + "-" + std::to_string(n);
+  return stem;
+}
+
+int saveCurrentPicture(std::string *stem, std::string *error) {
+  *stem = pictureStem();
+  Scene scene = currentGraphScene(SceneBackground::Black);
+  ExportOptions options;
+  return renderScene(scene, options, (*stem + ".png").c_str(), error) == 1 &&
+         renderScene(scene, options, (*stem + ".svg").c_str(), error) == 1;
+}
+
+void savePictureCommand() {
+  const ViewState &v = viewState;
+  std::string stem, error;
+  std::string text = saveCurrentPicture(&stem, &error) ? "Saved " + stem + ".png and .svg" : "Not saved: " + error;
+  // On the page being shown, over the picture's last text line.
+  int shown = v.doubleBuffer ? 1 - v.drawPage : 0;
+  setactivepage(shown);
+  setcolor(15);
+  outtextxy(0, v.maxY - 8, text.c_str());
+  waitSeconds(1);
+  setactivepage(v.doubleBuffer ? v.drawPage : 0);
+}

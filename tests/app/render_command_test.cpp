@@ -1,0 +1,135 @@
+// render_command_test.cpp - `meshview --render`: every format written from
+// the real program, the printer stream and the native picture equal to what
+// graphing mode gives for the same view, and the refusals with their exit
+// statuses, leaving no partial file.
+#include <algorithm>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "test_support.h"
+
+namespace {
+
+const char TWO_GRAPHS[] =
+    "Saddle\n1\n0\n0\n0\ns\n2\nX*Y\n-1.0\n1.0\n-1.0\n1.0\n10\n1\n1\n"
+    "Curve\n1\n0\n0\n0\nc\n4\nCOS(X)\nSIN(2X)\n0\n2PI\n12\n";
+
+class RenderTest : public testing::Test {
+ protected:
+  TempDir dir;
+  void SetUp() override { std::ofstream(dir / "graph.dat") << TWO_GRAPHS; }
+  // Runs meshview with the arguments in the test's directory.
+  RunResult render(const std::string &args) {
+    std::string command = "cd '" + dir.path.string() + "' && '" MESHVIEW_BINARY "' " + args + " 2>stderr.txt";
+    RunResult result{-1, ""};
+    FILE *pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+    int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+  }
+  std::string file(const std::string &name) const { return readWholeFile(dir / name); }
+  std::string errors() const { return file("stderr.txt"); }
+  // The files in the directory but graph.dat and stderr.txt.
+  std::vector<std::string> outputs() const {
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path)) {
+      std::string name = entry.path().filename().string();
+      if (name != "graph.dat" && name != "stderr.txt") names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(RenderTest, EveryFormatByPositionOrName) {
+  struct Case {
+    const char *args, *out, *starts;
+  } cases[] = {
+      {"--render 1", "a.png", "\x89PNG"},  {"--render Saddle", "a.svg", "<?xml"},
+      {"--render 2", "a.pdf", "%PDF-"},    {"--render Curve --turn-step 90", "a.gif", "GIF89a"},
+      {"--render 1 --native", "n.png", "\x89PNG"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.out);
+    RunResult r = render(std::string(c.args) + " --out " + c.out);
+    EXPECT_EQ(r.status, 0) << errors();
+    EXPECT_EQ(file(c.out).substr(0, std::strlen(c.starts)), c.starts);
+    EXPECT_EQ(errors(), "");
+  }
+}
+
+// Each row and column of the 10 x 10 saddle is one path when colour is off
+// (one colour throughout), and the three axes one each.
+TEST_F(RenderTest, VectorOutputDrawsRowsAndColumnsAsPolylines) {
+  ASSERT_EQ(render("--render 1 --out a.svg --colour off").status, 0);
+  std::string svg = file("a.svg");
+  size_t paths = 0;
+  for (size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) paths++;
+  EXPECT_EQ(paths, 11u + 11u + 3u);
+  ASSERT_EQ(render("--render 1 --out b.svg --colour off --axes off --labels on").status, 0);
+  EXPECT_EQ(file("b.svg").find("<text"), std::string::npos);  // labels go with the axes
+  ASSERT_EQ(render("--render 1 --out c.svg --labels on").status, 0);
+  EXPECT_NE(file("c.svg").find(">x</text>"), std::string::npos);
+}
+
+// The printer stream is the bytes the p key appends for the same view, and
+// the native picture is graphing mode's first frame.
+TEST_F(RenderTest, PrinterStreamAndNativePictureMatchGraphingMode) {
+  RunResult run = runProgram(dir.path, "gl<Enter>sg<picture:screen.png>p<Down><Enter><Esc>");
+  ASSERT_EQ(run.status, 3);
+  std::string printed = file("lpt1.prn");
+  ASSERT_GT(printed.size(), 1000u);
+  ASSERT_EQ(render("--render 1 --out job.prn --quality high").status, 0) << errors();
+  EXPECT_EQ(file("job.prn"), printed);
+  ASSERT_EQ(render("--render 1 --out native.png --native").status, 0) << errors();
+  EXPECT_EQ(file("native.png"), file("screen.png"));
+
+  // A turned view: the same as turning in graphing mode.
+  run = runProgram(dir.path, "gl<Enter>sg<Right><Right><Up><picture:turned.png><Esc>");
+  ASSERT_EQ(run.status, 3);
+  ASSERT_EQ(render("--render 1 --out t.png --native --azimuth 51 --elevation 42").status, 0) << errors();
+  EXPECT_EQ(file("t.png"), file("turned.png"));
+}
+
+TEST_F(RenderTest, RefusalsSayWhyAndLeaveNoFile) {
+  struct Case {
+    int line;
+    const char *args;
+    int status;
+    const char *message;
+  } cases[] = {
+      {__LINE__, "--render 1 --out a.png --frobnicate", 2, "meshview: unknown option --frobnicate\n"},
+      {__LINE__, "--render 1 --out a.png --size 0x10", 2, "meshview: --size needs WIDTHxHEIGHT (1 to 16384 each), not 0x10\n"},
+      {__LINE__, "--render 1 --out a.png --axes maybe", 2, "meshview: --axes needs on or off, not maybe\n"},
+      {__LINE__, "--render 3 --out a.png", 2, "meshview: no graph 3 in graph.dat\n"},
+      {__LINE__, "--render saddle --out a.png", 2, "meshview: no graph saddle in graph.dat\n"},
+      {__LINE__, "--render 1 --out a.bmp", 2, "meshview: --out needs a .png, .svg, .pdf, .gif or .prn file, not a.bmp\n"},
+      {__LINE__, "--render 1 --out a.svg --native", 2, "meshview: --native makes PNG pictures only\n"},
+      {__LINE__, "--render 1", 2, "meshview: --render needs --out FILE\n"},
+      {__LINE__, "--render 1 --out a.prn --printer 9pin --quality medium", 2, "meshview: the printer has no medium quality\n"},
+      {__LINE__, "--render 1 --out missing/a.png", 1, "meshview: missing/a.png: No such file or directory\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    RunResult r = render(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(errors(), c.message);
+    EXPECT_EQ(outputs(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(RenderTest, ARefusedGraphFileGivesTheStartUpMessage) {
+  std::ofstream(dir / "graph.dat") << "G\nlots\n";
+  RunResult r = render("--render 1 --out a.png");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output, "graph.dat line 2: expected the number of surfaces (0 to 6), found 'lots'\n");
+  EXPECT_EQ(outputs(), std::vector<std::string>{});
+  std::filesystem::create_directory(dir / "elsewhere");
+  std::ofstream(dir / "elsewhere" / "mine.dat") << TWO_GRAPHS;
+  EXPECT_EQ(render("--render Curve --graphs elsewhere/mine.dat --out a.png").status, 0) << errors();
+}
+
+}  // namespace
