@@ -83,15 +83,15 @@ TEST_F(RenderTest, PrinterStreamAndNativePictureMatchGraphingMode) {
   std::string printed = file("lpt1.prn");
   ASSERT_GT(printed.size(), 1000u);
   ASSERT_EQ(render("--render 1 --out job.prn --quality high").status, 0) << errors();
-  EXPECT_EQ(file("job.prn"), printed);
+  EXPECT_TRUE(file("job.prn") == printed);
   ASSERT_EQ(render("--render 1 --out native.png --native").status, 0) << errors();
-  EXPECT_EQ(file("native.png"), file("screen.png"));
+  EXPECT_TRUE(file("native.png") == file("screen.png"));
 
   // A turned view: the same as turning in graphing mode.
   run = runProgram(dir.path, "gl<Enter>sg<Right><Right><Up><picture:turned.png><Esc>");
   ASSERT_EQ(run.status, 3);
   ASSERT_EQ(render("--render 1 --out t.png --native --azimuth 51 --elevation 42").status, 0) << errors();
-  EXPECT_EQ(file("t.png"), file("turned.png"));
+  EXPECT_TRUE(file("t.png") == file("turned.png"));
 }
 
 TEST_F(RenderTest, RefusalsSayWhyAndLeaveNoFile) {
