@@ -63,14 +63,25 @@ void drawScene(cairo_t *cr, const Scene &scene, const SceneFit &fit, cairo_antia
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
 
+  // Polylines that follow one another in one colour are stroked as one
+  // path: the same picture (a path covers a pixel once however often it
+  // crosses it), at a fraction of the strokes.
+  int pathColour = -1;
   for (const ScenePolyline &line : scene.polylines) {
     std::vector<std::vector<OutPoint>> pieces = polylinePieces(line, scene, fit);
     if (pieces.empty()) continue;
+    if (pathColour >= 0 && line.colour != pathColour) {
+      setColour(cr, drawnColour(pathColour, scene.background));
+      cairo_stroke(cr);
+    }
+    pathColour = line.colour;
     for (const std::vector<OutPoint> &piece : pieces) {
       cairo_move_to(cr, piece[0].x, piece[0].y);
       for (size_t i = 1; i < piece.size(); i++) cairo_line_to(cr, piece[i].x, piece[i].y);
     }
-    setColour(cr, drawnColour(line.colour, scene.background));
+  }
+  if (pathColour >= 0) {
+    setColour(cr, drawnColour(pathColour, scene.background));
     cairo_stroke(cr);
   }
 
