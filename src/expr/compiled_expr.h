@@ -81,6 +81,16 @@ extern ExprEntry currentToken;   // the token just read by nextToken
 extern int16_t parseError;       // 1 after an error in the current compilation
 extern const char *errorString;  // constant message of the last error
 
+// A function name the tokenizer knows and the opcode it reads as.
+struct FunctionName {
+  const char *name;  // upper-case spelling, as normalised
+  uint8_t op;        // an opcode of kind KIND_FUNCTION
+};
+// Every function name of the language, in the order the tokenizer tries them
+// (tokenizer.cpp); the one list of them.
+extern const FunctionName functionNames[];
+extern const int functionNameCount;
+
 // Restores every compiler global to its start value.
 void resetCompiler();
 

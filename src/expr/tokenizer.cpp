@@ -31,13 +31,6 @@ void failCompile(const char *message) {
   errorString = message;
 }
 
-namespace {
-
-struct FunctionName {
-  const char *name;  // upper-case spelling, as normalised
-  uint8_t op;
-};
-
 // Tried in this order for names with the same first letter: the first whose
 // letters follow the lead letter wins, so COSH is found before COS.
 const FunctionName functionNames[] = {
@@ -45,6 +38,9 @@ const FunctionName functionNames[] = {
     {"LN", OP_LN},     {"LOG", OP_LOG},   {"SINH", OP_SINH}, {"SIN", OP_SIN},
     {"SQRT", OP_SQRT}, {"TANH", OP_TANH}, {"TAN", OP_TAN},
 };
+const int functionNameCount = sizeof functionNames / sizeof functionNames[0];
+
+namespace {
 
 int isDigit(char c) { return c >= '0' && c <= '9'; }
 

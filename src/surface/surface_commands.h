@@ -13,8 +13,8 @@ void showSurfaceSummary();
 // The Surface menu's Edit: edits the current surface in place on its summary.
 void editSurface();
 // Edits an expression at (column, row) of the summary until its text
-// compiles; stores the normalised text and the compiled form. Returns the
-// key the field was finally left with.
+// compiles; stores the normalised text and the compiled form. F1 shows the
+// formula language's card. Returns the key the field was finally left with.
 FieldExit editEquationField(int column, int row, int maxLength, char *&text, CompiledExpr *expr,
                             int16_t xAllowed, int16_t yAllowed);
 

@@ -1,7 +1,8 @@
 // surface_editor.cpp - the summary of the current surface in the summary
 // window, and the form that edits it in place: names, equations (compiled as
 // each field is left), ranges, skips, data points and centre, moved through
-// with Up and Down and ended with Esc.
+// with Up and Down and ended with Esc. F1 in any of its fields shows the card
+// of the formula language.
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -71,7 +72,7 @@ void writeField(int column, int row, int attribute, int width, const char *text)
 
 FieldExit editName(int column, int row, char *&name) {
   writeField(column, row, ATTR_DIALOG, 0, name);
-  FieldExit exit = editString(column, row, name, NAME_LENGTH, 1);
+  FieldExit exit = editString(column, row, name, NAME_LENGTH, 1, FIELD_HELP_FORMULAS);
   // The whole field is blanked: after Esc the old name may be shorter than
   // what was typed.
   writeField(column, row, ATTR_SUMMARY, NAME_LENGTH, name);
@@ -83,7 +84,7 @@ FieldExit editWhole(int column, int row, const char *format, int16_t &value, int
   std::snprintf(text, sizeof text, format, value);
   writeField(column, row, ATTR_DIALOG, 0, text);
   FieldExit exit;
-  value = static_cast<int16_t>(editInteger(minimum, maximum, width, value, 1, 1, &exit));
+  value = static_cast<int16_t>(editInteger(minimum, maximum, width, value, 1, 1, &exit, FIELD_HELP_FORMULAS));
   std::snprintf(text, sizeof text, format, value);
   writeField(column, row, ATTR_SUMMARY, 0, text);
   return exit;
@@ -94,7 +95,7 @@ FieldExit editCentre(int column, int row, float &value) {
   std::snprintf(text, sizeof text, "%10.4f", static_cast<double>(value));
   writeField(column, row, ATTR_DIALOG, 0, text);
   FieldExit exit;
-  value = static_cast<float>(editReal(column, row, CENTRE_LENGTH, value, 1, 1, &exit));
+  value = static_cast<float>(editReal(column, row, CENTRE_LENGTH, value, 1, 1, &exit, FIELD_HELP_FORMULAS));
   std::snprintf(text, sizeof text, "%10.4f", static_cast<double>(value));
   writeField(column, row, ATTR_SUMMARY, 0, text);
   return exit;
@@ -189,7 +190,7 @@ FieldExit editEquationField(int column, int row, int maxLength, char *&text, Com
   writeField(column, row, ATTR_DIALOG, 0, text);
   FieldExit exit;
   for (;;) {
-    exit = editString(column, row, text, maxLength, 1);
+    exit = editString(column, row, text, maxLength, 1, FIELD_HELP_FORMULAS);
     // Compiled aside, so the stored form changes only when the text compiles.
     CompiledExpr compiled;
     if (compileExpression(text, xAllowed, yAllowed, &compiled)) {

@@ -3,12 +3,17 @@
 
 #include "platform/console/console.h"
 #include "tui/fields.h"
+#include "tui/language_card_window.h"
 
 int editInteger(int minimum, int maximum, int width, int value, int keepOnEmptyEnter, int allowLeaving,
-                FieldExit *exit) {
+                FieldExit *exit, FieldHelp help) {
   int typed = 0, n = 0;
   for (;;) {
     int key = readKey();
+    if (key == KEY_F1 && help == FIELD_HELP_FORMULAS) {
+      showLanguageCard();
+      continue;
+    }
     int accepted = (isDigitKey(key) && typed * 10 + (key - '0') <= maximum) || (key == KEY_BACKSPACE && n > 0) ||
                    (isLeavingKey(key) && allowLeaving) ||
                    (key == KEY_ENTER && (n == 0 || (minimum <= typed && typed <= maximum)));

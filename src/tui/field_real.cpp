@@ -5,12 +5,17 @@
 #include "expr/compiled_expr.h"
 #include "platform/console/console.h"
 #include "tui/fields.h"
+#include "tui/language_card_window.h"
 
 double editReal(int x, int y, int maxLength, double value, int keepOnEmptyEnter, int allowLeaving,
-                FieldExit *exit) {
+                FieldExit *exit, FieldHelp help) {
   int i = 0, point = 0;
   for (;;) {
     int key = readKey();
+    if (key == KEY_F1 && help == FIELD_HELP_FORMULAS) {
+      showLanguageCard();
+      continue;
+    }
     int accepted = (isDigitKey(key) && i < maxLength) || (key == '.' && i < maxLength && !point) ||
                    (key == '-' && i == 0 && maxLength > 0) || (key == KEY_BACKSPACE && i > 0) ||
                    (key == KEY_ENTER && !(i == 1 && EditBuffer[0] == '.')) ||

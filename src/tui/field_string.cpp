@@ -6,6 +6,7 @@
 #include "expr/compiled_expr.h"
 #include "platform/console/console.h"
 #include "tui/fields.h"
+#include "tui/language_card_window.h"
 
 namespace {
 // Puts a heap copy of source (length characters) in text and releases the old
@@ -26,7 +27,7 @@ void writeFrom(int x, int y, int pos, int len) {
 }
 }  // namespace
 
-FieldExit editString(int x, int y, char *&text, int maxLength, int allowLeaving) {
+FieldExit editString(int x, int y, char *&text, int maxLength, int allowLeaving, FieldHelp help) {
   const char *old = text ? text : "";
   int len = static_cast<int>(strnlen(old, TEXT_BUFFER_SIZE - 1));
   std::memcpy(EditBuffer, old, static_cast<size_t>(len));
@@ -38,6 +39,10 @@ FieldExit editString(int x, int y, char *&text, int maxLength, int allowLeaving)
 
   for (;;) {
     int key = readKey();
+    if (key == KEY_F1 && help == FIELD_HELP_FORMULAS) {
+      showLanguageCard();
+      continue;
+    }
     if (key == KEY_LEFT && pos > 0) {
       moveCursor(x + --pos, y);
     } else if (key == KEY_RIGHT && pos < len) {

@@ -261,3 +261,48 @@ TEST_F(SurfaceEditorTest, WithoutACurrentSurfaceThereIsNothingToEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+// F1 in any field of the editor shows the card of the formula language; the
+// key that closes it (here Esc, which would otherwise end the editor) is
+// swallowed, and the field goes on exactly as it was.
+TEST_F(SurfaceEditorTest, F1ShowsTheFormulaCardAndAnyKeyGoesBackToTheField) {
+  struct Case {
+    int line;
+    int downs;                 // from the graph's name to the field, in G2 (z = f(x,y), kept as h)
+    std::string typed, rest;   // keys before F1, and after the card up to Enter
+    const char *stored;        // part of the graph's description afterwards
+  } cases[] = {
+      {__LINE__, 0, "<Right><Right>", "Z", "graph 'G2Z'"},
+      {__LINE__, 2, "<Right>", "+1", "h=X+1*Y "},
+      {__LINE__, 4, "<Del><Del><Del>2", "pi", "x=-1.0..2PI "},
+      {__LINE__, 5, "", "3", "skip 3/1"},
+      {__LINE__, 10, "-1.", "5", "centre -1.5,0,0"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    Dumps plain;
+    startWithGraphs(sixGraphs(), 1, keys("<Down>", c.downs) + c.typed + c.rest + plain.at("end") + "<Enter><Esc>");
+    editSurface();
+    std::string expected = describeGraphs();
+    EXPECT_NE(expected.find(c.stored), std::string::npos) << expected;
+    releaseAllGraphs();
+
+    Dumps d;
+    startWithGraphs(sixGraphs(), 1,
+                    keys("<Down>", c.downs) + c.typed + d.at("before") + "<F1>" + d.at("card") + "<PgDn>" +
+                        d.at("page2") + "<Esc>" + d.at("after") + c.rest + d.at("end") + "<Enter><Esc>");
+    editSurface();
+    EXPECT_EQ(describeGraphs(), expected);
+    EXPECT_EQ(cells(d["card"], 3, 1, 22), " The formula language ");
+    EXPECT_EQ(cells(d["page2"], 3, 2, 41), "Functions, in any case; angles in radians");
+    EXPECT_EQ(d["after"].text, d["before"].text);
+    EXPECT_EQ(d["after"].attrs, d["before"].attrs);
+    EXPECT_EQ(d["end"].text, plain["end"].text);
+    EXPECT_EQ(d["end"].attrs, plain["end"].attrs);
+    releaseAllGraphs();
+  }
+}
+
+}  // namespace
