@@ -17,7 +17,8 @@ void resetProgramState();
 
 // Start-up up to the main loop: the console, graphics mode, mesh memory,
 // settings and graphs, desktop, menu bar and tables. Ends the program with
-// status 1 when the mesh memory cannot be had or graph.dat is refused.
+// status 1 when the mesh memory cannot be had or setup.dat or graph.dat is
+// refused.
 void startUp();
 // Runs start-up and enters the main loop; never returns.
 [[noreturn]] void startProgram();
@@ -26,9 +27,10 @@ void startUp();
 void setUpMainMenu();
 // Draws the desktop and the status line.
 void drawDesktop();
-// Reads graph.dat; when it is refused, gives the terminal back, prints why
-// and ends the program with status 1.
-void loadGraphsOrExit();
+// Read setup.dat and graph.dat; when one is refused, give the terminal back,
+// print why (control bytes escaped) and end the program with status 1.
+void loadSettingsOrExit();
+void loadGraphsOrExit(const char *path = "graph.dat");
 
 // Menu commands.
 void authorScreen();

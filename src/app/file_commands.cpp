@@ -1,23 +1,39 @@
 // file_commands.cpp - the menu commands that write the user's files and the
-// start-up reading of graph.dat: the file layer says what went wrong, these
-// show it.
+// start-up reading of graph.dat and setup.dat: the file layer says what went
+// wrong, these show it.
 #include <cstdio>
 #include <string>
 
 #include "app/app.h"
 #include "io/graph_file.h"
 #include "io/settings_file.h"
+#include "platform/console/control_bytes.h"
 #include "platform/console/frontend.h"
 #include "platform/console/terminal.h"
 #include "tui/tui.h"
 
-void loadGraphsOrExit() {
-  std::string message;
-  if (loadGraphs(&message)) return;
-  terminalStop();  // the lines stay visible after the program has ended
-  std::fputs(message.c_str(), stdout);
+namespace {
+
+// Gives the terminal back (so that the lines stay visible after the program
+// has ended), prints message with its control bytes escaped (it may hold a
+// file's bytes) and ends the program with status 1.
+[[noreturn]] void refuseStartUp(const std::string &message) {
+  terminalStop();
+  std::fputs(escapeControlBytes(message).c_str(), stdout);
   std::fflush(stdout);
   platformExit(1);
+}
+
+}  // namespace
+
+void loadSettingsOrExit() {
+  std::string message;
+  if (!loadSettings(&message)) refuseStartUp(message);
+}
+
+void loadGraphsOrExit(const char *path) {
+  std::string message;
+  if (!loadGraphs(&message, path)) refuseStartUp(message);
 }
 
 void saveGraphsCommand() {

@@ -242,12 +242,8 @@ int renderCommand(int argc, char **argv) {
 
   std::string error;
   startHeadless("", &error);  // no terminal: key tests answer no
-  loadSettings();
-  std::string message;
-  if (!loadGraphs(&message, o.graphs.c_str())) {
-    std::fputs(message.c_str(), stdout);
-    return 1;
-  }
+  loadSettingsOrExit();  // refusals as at start-up: the message and status 1
+  loadGraphsOrExit(o.graphs.c_str());
   int k = findGraph(o.graph);
   if (k < 0) {
     std::fprintf(stderr, "meshview: no graph %s in %s\n", o.graph.c_str(), o.graphs.c_str());

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/app.h"
-#include "io/settings_file.h"
 #include "model/records.h"
 #include "model/trig_tables.h"
 #include "platform/console/bios.h"
@@ -66,7 +65,7 @@ void startUp() {
     }
   }
 
-  loadSettings();
+  loadSettingsOrExit();
   loadGraphsOrExit();
   graphTable.currentGraph = -1;
   graphTable.currentSurface = -1;

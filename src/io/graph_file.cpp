@@ -1,7 +1,8 @@
 // graph_file.cpp - reading and writing graph.dat: a block per graph (its
 // name, its surface count, then a block per surface holding only the lines
-// its equation type stores). Start-up refuses a file that does not fit the
-// records; saving replaces the file only once the new one is complete.
+// its equation type stores). Start-up refuses a file that cannot be read, is
+// not a regular file or does not fit the records; saving replaces the file
+// (through a symlink) only once the new one is complete.
 #include "io/graph_file.h"
 
 #include <cerrno>
@@ -9,35 +10,57 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "expr/compiled_expr.h"
+#include "io/replace_file.h"
 #include "model/equation_types.h"
 #include "model/records.h"
 #include "model/surface_compile.h"
 #include "model/view_angles.h"
+#include "platform/files/read_file.h"
 #include "platform/memory.h"
 
 constexpr int MAX_FILE_SKIP = 32767;  // largest skip a surface record holds
 
+namespace {
+
+// After a 0xFF byte: READ_END when the rest of the file is nothing but blank
+// lines (blanks and tabs, LF or CR LF ends) and further 0xFF bytes, and it has
+// then been read to its end; READ_BYTE_FF when something else follows;
+// READ_FAILED when it cannot be read.
+int restAfterByteFF(FILE *file) {
+  int c, carriageReturn = 0;  // a CR that must end its line
+  while ((c = std::fgetc(file)) != EOF) {
+    if (c == 0xFF) continue;
+    if (c == '\n') {
+      carriageReturn = 0;
+    } else if (c == '\r' && !carriageReturn) {
+      carriageReturn = 1;
+    } else if ((c != ' ' && c != '\t') || carriageReturn) {
+      return READ_BYTE_FF;
+    }
+  }
+  return std::ferror(file) ? READ_FAILED : READ_END;
+}
+
+}  // namespace
+
 int readLine(FILE *file) {
   int c = std::fgetc(file);
-  if (c == EOF) return READ_END;
-  if (c == 0xFF) {
-    std::fseek(file, 0, SEEK_END);
-    return READ_END;
-  }
+  if (c == EOF) return std::ferror(file) ? READ_FAILED : READ_END;
+  if (c == 0xFF) return restAfterByteFF(file);
   int count = 0, last = 0;
   for (; c != EOF && c != '\n'; c = std::fgetc(file)) {
     if (c == 0xFF) {
-      std::fseek(file, 0, SEEK_END);
+      int rest = restAfterByteFF(file);
+      if (rest != READ_END) return rest;
       break;
     }
     if (count < MAX_LINE_LENGTH) EditBuffer[count] = static_cast<char>(c);
     count++;
     last = c;
   }
+  if (c == EOF && std::ferror(file)) return READ_FAILED;
   if (last == '\r') count--;
   if (count > MAX_LINE_LENGTH) {
     EditBuffer[MAX_LINE_LENGTH] = '\0';
@@ -76,12 +99,24 @@ struct Refusal {
 
 [[noreturn]] void outOfMemory(const char *what) { throw Refusal{std::string("out of memory getting ") + what + "!\n"}; }
 
-// Compiles a text of the file; a text that does not compile stops the reading.
-char *compileFileText(const char *text, int16_t xAllowed, int16_t yAllowed, CompiledExpr *out) {
+// Stops the reading at a 0xFF byte or a read error that readLine reported
+// for the given line.
+void checkRead(int got, int line) {
+  if (got == READ_FAILED) throw Refusal{std::string(GRAPH_FILE_NAME) + ": " + std::strerror(errno) + "\n"};
+  if (got == READ_BYTE_FF)
+    throw Refusal{std::string(GRAPH_FILE_NAME) + " line " + std::to_string(line) + ": byte 0xFF inside the file\n"};
+}
+
+// Compiles a text that line `line` of the file held (0: a text the reader
+// supplies); a text that does not compile stops the reading, and the
+// compiler's lines are followed by one naming the file's line.
+char *compileFileText(const char *text, int16_t xAllowed, int16_t yAllowed, CompiledExpr *out, int line) {
   std::string failure;
   char *copy = compileText(text, xAllowed, yAllowed, out, &failure);
-  if (!copy) throw Refusal{failure};
-  return copy;
+  if (copy) return copy;
+  if (parseError && line > 0)
+    failure += std::string(GRAPH_FILE_NAME) + " line " + std::to_string(line) + ": this expression does not compile\n";
+  throw Refusal{failure};
 }
 
 // A zeroed heap record, or the end of the program.
@@ -107,9 +142,16 @@ int isBlank(const char *text) { return text[std::strspn(text, " \t")] == '\0'; }
 const char *nextLine(GraphReader &r, const char *expected) {
   r.line++;
   int got = readLine(r.file);
+  checkRead(got, r.line);
   if (got == READ_END) rejectFile(r.line, expected, "the end of the file");
   if (got == READ_TOO_LONG) rejectFile(r.line, expected, "a line of more than 499 characters");
   return EditBuffer;
+}
+
+// The next line, compiled as an expression.
+char *nextExpression(GraphReader &r, const char *expected, int16_t xAllowed, int16_t yAllowed, CompiledExpr *out) {
+  const char *text = nextLine(r, expected);
+  return compileFileText(text, xAllowed, yAllowed, out, r.line);
 }
 
 // The next line as a whole number from minimum to maximum (blanks around it
@@ -145,15 +187,17 @@ char nextType(GraphReader &r) {
 // file; otherwise the file is put back where it was and 0 is returned.
 int onlyBlankLinesLeft(GraphReader &r) {
   long mark = std::ftell(r.file);
-  int got;
-  while ((got = readLine(r.file)) == READ_LINE && isBlank(EditBuffer)) {
-  }
+  int got, line = r.line;
+  while ((got = readLine(r.file)) == READ_LINE && isBlank(EditBuffer)) line++;
+  checkRead(got, line + 1);
   if (got == READ_END) return 1;
   std::fseek(r.file, mark, SEEK_SET);
   return 0;
 }
 
-Surface *readSurface(GraphReader &r, char *&name) {
+// Reads a surface block into a new record held in slot from the start, so
+// that a refusal part-way leaves nothing unreachable.
+void readSurface(GraphReader &r, Surface *&slot, char *&name) {
   static const char *const centreNames[3] = {
       "the x coordinate of the centre (a number)",
       "the y coordinate of the centre (a number)",
@@ -167,6 +211,7 @@ Surface *readSurface(GraphReader &r, char *&name) {
   Surface *s = static_cast<Surface *>(allocBlock(sizeof(Surface)));
   if (!s) outOfMemory("surface");
   std::memset(static_cast<void *>(s), 0, sizeof(Surface));
+  slot = s;
   for (int c = 0; c < 3; c++) s->centre[c] = nextReal(r, centreNames[c]);
   name = copyText(nextLine(r, "the surface's name"));
   s->type = nextType(r);
@@ -175,17 +220,22 @@ Surface *readSurface(GraphReader &r, char *&name) {
   int typed[3], typedCount = typedComponents(s->type, typed), next = 0;
   for (int c = COMPONENT_F; c <= COMPONENT_H; c++) {
     if (next < typedCount && typed[next] == c) {
-      componentText(s, c) = compileFileText(nextLine(r, componentNames[c]), 1, static_cast<int16_t>(two),
-                                          &componentExpr(s, c));
+      componentText(s, c) =
+          nextExpression(r, componentNames[c], 1, static_cast<int16_t>(two), &componentExpr(s, c));
       next++;
     } else {
-      componentText(s, c) = compileFileText(fixedComponentText(c), 1, 1, &componentExpr(s, c));
+      componentText(s, c) = compileFileText(fixedComponentText(c), 1, 1, &componentExpr(s, c), 0);
     }
   }
-  s->xMinText = compileFileText(nextLine(r, "the lower bound of x"), 0, 0, &s->xMinExpr);
-  s->xMaxText = compileFileText(nextLine(r, "the upper bound of x"), 0, 0, &s->xMaxExpr);
-  s->yMinText = compileFileText(two ? nextLine(r, "the lower bound of y") : "0.0", 0, 0, &s->yMinExpr);
-  s->yMaxText = compileFileText(two ? nextLine(r, "the upper bound of y") : "0.0", 0, 0, &s->yMaxExpr);
+  s->xMinText = nextExpression(r, "the lower bound of x", 0, 0, &s->xMinExpr);
+  s->xMaxText = nextExpression(r, "the upper bound of x", 0, 0, &s->xMaxExpr);
+  if (two) {
+    s->yMinText = nextExpression(r, "the lower bound of y", 0, 0, &s->yMinExpr);
+    s->yMaxText = nextExpression(r, "the upper bound of y", 0, 0, &s->yMaxExpr);
+  } else {
+    s->yMinText = compileFileText("0.0", 0, 0, &s->yMinExpr, 0);
+    s->yMaxText = compileFileText("0.0", 0, 0, &s->yMaxExpr, 0);
+  }
 
   s->dataPoints = static_cast<int8_t>(nextInteger(r, "the number of data points (1 to 40)", 1, 40));
   if (two) {
@@ -198,7 +248,6 @@ Surface *readSurface(GraphReader &r, char *&name) {
     s->ySkip = 1;
   }
   setSurfaceSteps(s);
-  return s;
 }
 
 // Reads the rest of the block of the graph named name into the next slot.
@@ -209,7 +258,7 @@ void readGraph(GraphReader &r, char *name) {
   graphTable.graphNames[k] = name;
   int count = nextInteger(r, "the number of surfaces (0 to 6)", 0, MAX_SURFACES);
   for (int i = 0; i < count; i++) {
-    g->surfaces[i] = readSurface(r, g->surfaceNames[i]);
+    readSurface(r, g->surfaces[i], g->surfaceNames[i]);
     g->surfaceCount = static_cast<int8_t>(i + 1);
   }
   setDefaultAngles(k);
@@ -219,74 +268,63 @@ void readGraph(GraphReader &r, char *name) {
 // ---------------------------------------------------------------------------
 // Saving
 
-// Each write reports 1 when every line went out.
-int writeSurface(FILE *f, const char *name, Surface *s) {
-  if (std::fprintf(f, "%f\n%f\n%f\n%s\n%c\n", static_cast<double>(s->centre[0]), static_cast<double>(s->centre[1]),
-                   static_cast<double>(s->centre[2]), name ? name : "", s->type) < 0)
-    return 0;
-  int typed[3], typedCount = typedComponents(s->type, typed);
-  for (int i = 0; i < typedCount; i++)
-    if (std::fprintf(f, "%s\n", componentText(s, typed[i])) < 0) return 0;
-  if (std::fprintf(f, "%s\n%s\n", s->xMinText, s->xMaxText) < 0) return 0;
-  int two = isTwoParameterType(s->type);
-  if (two && std::fprintf(f, "%s\n%s\n", s->yMinText, s->yMaxText) < 0) return 0;
-  if (std::fprintf(f, "%d\n", s->dataPoints) < 0) return 0;
-  if (two && std::fprintf(f, "%d\n%d\n", s->xSkip, s->ySkip) < 0) return 0;
-  return 1;
+void appendLine(std::string &out, const char *text) {
+  if (text) out += text;
+  out += '\n';
 }
 
-int writeGraphs(FILE *f) {
+void appendNumber(std::string &out, const char *format, double value) {
+  char text[80];  // "%f" of the largest float takes 46
+  std::snprintf(text, sizeof text, format, value);
+  out += text;
+}
+
+void appendSurface(std::string &out, const char *name, Surface *s) {
+  for (float c : s->centre) appendNumber(out, "%f\n", static_cast<double>(c));
+  appendLine(out, name);
+  out += s->type;
+  out += '\n';
+  int typed[3], typedCount = typedComponents(s->type, typed);
+  for (int i = 0; i < typedCount; i++) appendLine(out, componentText(s, typed[i]));
+  appendLine(out, s->xMinText);
+  appendLine(out, s->xMaxText);
+  int two = isTwoParameterType(s->type);
+  if (two) {
+    appendLine(out, s->yMinText);
+    appendLine(out, s->yMaxText);
+  }
+  out += std::to_string(s->dataPoints) + "\n";
+  if (two) out += std::to_string(s->xSkip) + "\n" + std::to_string(s->ySkip) + "\n";
+}
+
+// The whole of graph.dat for the graphs in memory.
+std::string graphFileText() {
+  std::string out;
   for (int k = 0; k < graphTable.graphCount; k++) {
     const Graph *g = graphTable.graphs[k];
-    if (std::fprintf(f, "%s\n%d\n", graphTable.graphNames[k], g->surfaceCount) < 0) return 0;
-    for (int i = 0; i < g->surfaceCount; i++)
-      if (!writeSurface(f, g->surfaceNames[i], g->surfaces[i])) return 0;
+    appendLine(out, graphTable.graphNames[k]);
+    out += std::to_string(g->surfaceCount) + "\n";
+    for (int i = 0; i < g->surfaceCount; i++) appendSurface(out, g->surfaceNames[i], g->surfaces[i]);
   }
-  return 1;
-}
-
-// The permissions the new file gets: those of the file it replaces, or what
-// creating a file gives.
-mode_t newFileMode() {
-  struct stat old;
-  if (stat(GRAPH_FILE_NAME, &old) == 0) return old.st_mode & 07777;
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-// Writes the graphs to a temporary file beside graph.dat and renames it over
-// graph.dat. 1 when done; 0 when anything failed, graph.dat untouched.
-int replaceDataFile() {
-  char tempName[] = "graph.dat.XXXXXX";
-  int fd = mkstemp(tempName);
-  if (fd < 0) return 0;
-  int done = fchmod(fd, newFileMode()) == 0;
-  FILE *f = done ? fdopen(fd, "w") : nullptr;
-  if (!f) {
-    close(fd);
-    unlink(tempName);
-    return 0;
-  }
-  done = writeGraphs(f);
-  done = std::fflush(f) == 0 && done;
-  done = done && fsync(fileno(f)) == 0;
-  done = std::fclose(f) == 0 && done;
-  done = done && std::rename(tempName, GRAPH_FILE_NAME) == 0;
-  if (!done) unlink(tempName);
-  return done;
+  return out;
 }
 
 }  // namespace
 
 int loadGraphs(std::string *message, const char *path) {
-  FILE *file = std::fopen(path, "rb");
-  if (!file) return 1;
+  FILE *file;
+  int opened = openUserFile(path, &file, message);
+  if (opened == OPEN_MISSING) return 1;
+  if (opened == OPEN_REFUSED) {
+    *message += "\n";
+    return 0;
+  }
   GraphReader r{file, 0};
   try {
     for (;;) {
       r.line++;
       int got = readLine(file);
+      checkRead(got, r.line);
       if (got == READ_END) break;
       if (got == READ_TOO_LONG) rejectFile(r.line, "a graph name", "a line of more than 499 characters");
       char *name = copyText(EditBuffer);
@@ -307,7 +345,8 @@ int loadGraphs(std::string *message, const char *path) {
 }
 
 int saveGraphs() {
-  if (!replaceDataFile()) return 0;
+  std::string error;
+  if (!replaceUserFile(GRAPH_FILE_NAME, graphFileText(), &error)) return 0;
   graphTable.modified = 0;
   return 1;
 }

@@ -9,22 +9,29 @@ constexpr const char *GRAPH_FILE_NAME = "graph.dat";
 constexpr int MAX_LINE_LENGTH = 499;  // longest line that fits EditBuffer
 
 // What readLine found.
-constexpr int READ_END = 0;       // the end of the file (or a 0xFF byte at a line's start)
+constexpr int READ_END = 0;       // the end of the file (or a 0xFF byte that ends it)
 constexpr int READ_LINE = 1;      // a line, now in EditBuffer
 constexpr int READ_TOO_LONG = 2;  // a line of more than MAX_LINE_LENGTH characters (skipped)
+constexpr int READ_BYTE_FF = 3;   // a 0xFF byte with more than blank lines after it
+constexpr int READ_FAILED = 4;    // the file could not be read; errno says why
 
 // Reads the next line of file into EditBuffer without its line end (LF or
-// CR LF). A 0xFF byte counts as the end of the file: at a line's start it is
-// reported as such, inside a line it ends the line and the file.
+// CR LF). A 0xFF byte followed by nothing but blank lines and further 0xFF
+// bytes ends the file: at a line's start it is reported as the end, inside a
+// line it ends the line and the file. Followed by anything else it is
+// READ_BYTE_FF.
 int readLine(FILE *file);
 
-// Reads graph.dat into the empty graph table. No file, or an empty one,
-// gives no graphs. Returns 1, or 0 when the file's contents do not fit the
-// records: *message then holds the lines to show, each ending in a line end
-// (naming the line and what it should have held), and the table holds what
-// was read before it.
+// Reads graph.dat into the empty graph table. No file (ENOENT), or an empty
+// one, gives no graphs. Returns 1, or 0 when the file cannot be opened or
+// read, is not a regular file, or its contents do not fit the records:
+// *message then holds the lines to show, each ending in a line end (naming
+// the file, and the line and what it should have held), and the table holds
+// what was read before it. The lines may hold the file's bytes as they are.
 int loadGraphs(std::string *message, const char *path = GRAPH_FILE_NAME);
-// Writes every graph to graph.dat through a temporary file that replaces it
-// only when fully written, and clears modified. Returns 1, or 0 when
-// anything failed: the old file and modified are left as they were.
+// Writes every graph to graph.dat (through a symlink to its target) by way
+// of a temporary file that replaces it only when fully written, keeping its
+// mode, and clears modified. Returns 1, or 0 when anything failed, a
+// graph.dat we may not write included: the old file and modified are left
+// as they were.
 int saveGraphs();

@@ -1,56 +1,57 @@
 // settings_file.cpp - setup.dat: five bytes read and checked one by one at
-// start-up, written back by "Save Setup" through a temporary file that
+// start-up, written back by "Save Setup" through a unique temporary file that
 // replaces the old one only once it is complete.
+#include <cerrno>
 #include <cstdio>
-#include <unistd.h>
+#include <cstring>
 
+#include "io/replace_file.h"
 #include "io/settings_file.h"
 #include "model/settings.h"
+#include "platform/files/read_file.h"
 
 namespace {
 constexpr const char *SETUP_FILE = "setup.dat";
-constexpr const char *SETUP_TEMP_FILE = "setup.dat.tmp";  // beside setup.dat, renamed over it
+constexpr size_t SETUP_BYTES = 5;
 
-// The next byte of the file if it is within low..high, otherwise fallback
-// (also at the end of the file).
-int16_t checkedByte(FILE *file, int low, int high, int fallback) {
-  int byte = std::fgetc(file);
-  return static_cast<int16_t>(byte != EOF && byte >= low && byte <= high ? byte : fallback);
-}
-
-// Writes the five option bytes to file and closes it. Returns 1, or 0 when
-// any write, flush or the close failed.
-int writeOptionBytes(FILE *file) {
-  const int16_t fields[5] = {settings.printerType, settings.printerPort, settings.graphInColor,
-                             settings.useDoubleBuffering, settings.angleStep};
-  unsigned char bytes[5];
-  for (int i = 0; i < 5; i++) bytes[i] = static_cast<unsigned char>(fields[i] & 0xFF);
-  int written = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes && std::fflush(file) == 0 &&
-                fsync(fileno(file)) == 0;
-  return std::fclose(file) == 0 && written;
+// Byte i of the count bytes read if it is within low..high, otherwise
+// fallback (also past the end of the file).
+int16_t checkedByte(const unsigned char *bytes, size_t count, size_t i, int low, int high, int fallback) {
+  return static_cast<int16_t>(i < count && bytes[i] >= low && bytes[i] <= high ? bytes[i] : fallback);
 }
 
 }  // namespace
 
-void loadSettings() {
-  FILE *file = std::fopen(SETUP_FILE, "rb");
-  if (!file) {
-    setSavedDefaults();
-    return;
+int loadSettings(std::string *message) {
+  setSavedDefaults();
+  FILE *file;
+  int opened = openUserFile(SETUP_FILE, &file, message);
+  if (opened == OPEN_MISSING) return 1;
+  if (opened == OPEN_REFUSED) {
+    *message += "\n";
+    return 0;
   }
-  settings.printerType = checkedByte(file, Star9Pin, Star24Pin, Star9Pin);
-  settings.printerPort = checkedByte(file, 0, PORT_COUNT - 1, 0);
-  settings.graphInColor = checkedByte(file, 0, 1, 0);
-  settings.useDoubleBuffering = checkedByte(file, 0, 1, 0);
-  settings.angleStep = checkedByte(file, 1, MAX_ANGLE_STEP, 3);
-  if (std::ferror(file)) setSavedDefaults();  // unreadable, as a directory is
+  unsigned char bytes[SETUP_BYTES];
+  size_t count = std::fread(bytes, 1, SETUP_BYTES, file);
+  if (std::ferror(file)) {
+    *message = std::string(SETUP_FILE) + ": " + std::strerror(errno) + "\n";
+    std::fclose(file);
+    return 0;
+  }
   std::fclose(file);
+  settings.printerType = checkedByte(bytes, count, 0, Star9Pin, Star24Pin, Star9Pin);
+  settings.printerPort = checkedByte(bytes, count, 1, 0, PORT_COUNT - 1, 0);
+  settings.graphInColor = checkedByte(bytes, count, 2, 0, 1, 0);
+  settings.useDoubleBuffering = checkedByte(bytes, count, 3, 0, 1, 0);
+  settings.angleStep = checkedByte(bytes, count, 4, 1, MAX_ANGLE_STEP, 3);
+  return 1;
 }
 
 int saveSettings() {
-  if (FILE *file = std::fopen(SETUP_TEMP_FILE, "wb")) {
-    if (writeOptionBytes(file) && std::rename(SETUP_TEMP_FILE, SETUP_FILE) == 0) return 1;
-    unlink(SETUP_TEMP_FILE);
-  }
-  return 0;
+  const int16_t fields[SETUP_BYTES] = {settings.printerType, settings.printerPort, settings.graphInColor,
+                                       settings.useDoubleBuffering, settings.angleStep};
+  std::string bytes;
+  for (int16_t field : fields) bytes += static_cast<char>(field & 0xFF);
+  std::string error;
+  return replaceUserFile(SETUP_FILE, bytes, &error);
 }

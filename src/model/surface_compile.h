@@ -10,7 +10,8 @@
 // Compiles text into out with X and Y allowed as the flags say. Returns a new
 // heap string holding the normalised text, or null with *failure set to the
 // lines that say why: "error parsing TEXT" and "error string is MESSAGE", or
-// "Out of memory error!" when the string cannot be allocated.
+// "Out of memory error!" when the string cannot be allocated (parseError
+// tells the two apart: 1 only when the text did not compile).
 char *compileText(const char *text, int16_t xAllowed, int16_t yAllowed, CompiledExpr *out, std::string *failure);
 
 // Compiles text into out with X and Y allowed as the flags say. The result

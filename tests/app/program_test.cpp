@@ -95,9 +95,9 @@ TEST_F(ProgramTest, QuitWithNothingChangedEndsAtOnce) {
 }
 
 TEST_F(ProgramTest, QuitStaysWhenTheChangesCannotBeSaved) {
-  // A graph.dat that is a directory with something in it cannot be replaced.
-  std::filesystem::create_directory(dir / "graph.dat");
-  std::ofstream(dir / "graph.dat" / "x") << "";
+  // A graph.dat that links to a file in a missing directory reads as no file
+  // but cannot be written.
+  std::filesystem::create_symlink("missing/graph.dat", dir / "graph.dat");
   const std::string addGraph = "ga<Enter>Line<Enter>l<Enter><Esc>";
   RunResult r = run(addGraph + "qqy<wait><screen:message.txt><dump>qqn");
   EXPECT_EQ(r.status, 0);  // 'n' at the second Quit leaves without saving

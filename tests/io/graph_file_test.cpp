@@ -1,7 +1,7 @@
 // graph_file_test.cpp - graph.dat: the lines each equation type stores and
 // the ones the reader supplies, line ends and the 0xFF byte, blank lines at
-// the end, a save and reload of every type, the files start-up refuses, and
-// saves that fail without harming the old file.
+// the end, a save and reload of every type, saving through a symlink, the
+// files start-up refuses, and saves that fail without harming the old file.
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -79,19 +79,29 @@ TEST_F(GraphFileTest, StepsComeFromTheBoundsOverDataPoints) {
   EXPECT_EQ(g->surfaces[1]->yStep, 0.25f);  // divided by dataPoints as well
 }
 
-TEST_F(GraphFileTest, ReadLineTakesLfAndCrLfAndStopsAtByteFF) {
+TEST_F(GraphFileTest, ReadLineTakesLfAndCrLfAndEndsAtAFinalByteFF) {
   std::string longest(499, 'a');
   struct Case {
     int line;
     std::string content;
-    std::vector<std::string> expected;  // the lines, "<end>" or "<too long>"
+    std::vector<std::string> expected;  // the lines, "<end>", "<too long>" or "<FF>"
   } cases[] = {
       {__LINE__, "", {"<end>"}},
       {__LINE__, "ab\ncd\n\nlast", {"ab", "cd", "", "last", "<end>"}},
       {__LINE__, "ab\r\ncd\r\n\r\nx\r", {"ab", "cd", "", "x", "<end>"}},
       {__LINE__, "a\rb\n", {"a\rb", "<end>"}},
-      {__LINE__, "ab\xFF" "cd\nef\n", {"ab", "<end>"}},
-      {__LINE__, "ab\n\xFF" "cd\n", {"ab", "<end>", "<end>"}},
+      // A 0xFF byte with only blank lines and 0xFF bytes after it ends the file.
+      {__LINE__, "ab\xFF", {"ab", "<end>", "<end>"}},
+      {__LINE__, "ab\r\xFF\n\n", {"ab", "<end>"}},
+      {__LINE__, "ab\n\xFF", {"ab", "<end>", "<end>"}},
+      {__LINE__, "ab\n\xFF\n \t\r\n\xFF\xFF\n\r\xFF\n  \r", {"ab", "<end>", "<end>"}},
+      // Anything else after it is reported, whether in its line or later.
+      {__LINE__, "ab\xFF" "cd\nef\n", {"<FF>"}},
+      {__LINE__, "ab\n\xFF" "cd\n", {"ab", "<FF>"}},
+      {__LINE__, "ab\n\xFF\n\n\n0\n", {"ab", "<FF>"}},
+      {__LINE__, "\xFF\r \n", {"<FF>"}},       // a CR inside a line is not blank
+      {__LINE__, "\xFF\r\r\n", {"<FF>"}},
+      {__LINE__, "\xFF\x1A", {"<FF>"}},
       {__LINE__, longest + "\r\n" + longest + "\n", {longest, longest, "<end>"}},
       {__LINE__, longest + "b\nnext\n", {"<too long>", "next", "<end>"}},
   };
@@ -103,11 +113,20 @@ TEST_F(GraphFileTest, ReadLineTakesLfAndCrLfAndStopsAtByteFF) {
     std::vector<std::string> got;
     for (size_t i = 0; i < c.expected.size(); i++) {
       int result = readLine(file);
-      got.push_back(result == READ_END ? "<end>" : result == READ_TOO_LONG ? "<too long>" : EditBuffer);
+      got.push_back(result == READ_END       ? "<end>"
+                    : result == READ_TOO_LONG  ? "<too long>"
+                    : result == READ_BYTE_FF   ? "<FF>"
+                    : result == READ_FAILED    ? "<failed>"
+                                               : EditBuffer);
     }
     std::fclose(file);
     EXPECT_EQ(got, c.expected);
   }
+  // A file whose reading fails (its first byte cannot be read).
+  FILE *memory = std::fopen("/proc/self/mem", "rb");
+  ASSERT_NE(memory, nullptr);
+  EXPECT_EQ(readLine(memory), READ_FAILED);
+  std::fclose(memory);
 }
 
 TEST_F(GraphFileTest, EndsOfFileThatGiveNoFurtherGraphs) {
@@ -120,7 +139,8 @@ TEST_F(GraphFileTest, EndsOfFileThatGiveNoFurtherGraphs) {
       {__LINE__, "\n\n\n", ""},
       {__LINE__, "Flat\n0\n", "graph 'Flat' 0 surfaces, view 0/270\n"},
       {__LINE__, "Flat\n0\n\n\n  \n\r\n", "graph 'Flat' 0 surfaces, view 0/270\n"},
-      {__LINE__, "Flat\n0\n\xFF" "Other\n0\n", "graph 'Flat' 0 surfaces, view 0/270\n"},
+      {__LINE__, "Flat\n0\n\xFF", "graph 'Flat' 0 surfaces, view 0/270\n"},
+      {__LINE__, "Flat\n0\xFF\n\xFF\r\n  \n\xFF", "graph 'Flat' 0 surfaces, view 0/270\n"},
       {__LINE__, "Flat\r\n0\r\n\r\n", "graph 'Flat' 0 surfaces, view 0/270\n"},
       // A blank name with a graph after it is a graph with that name.
       {__LINE__, "\n0\n  \n0\n\n", "graph '' 0 surfaces, view 0/270\ngraph '  ' 0 surfaces, view 0/270\n"},
@@ -190,6 +210,36 @@ TEST_F(GraphFileTest, SavingKeepsTheFilesPermissions) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+TEST_F(GraphFileTest, SavingThroughASymlinkWritesItsTargetAndKeepsTheLink) {
+  // graph.dat -> data/link.dat -> real.dat (relative links, resolved from
+  // the directory each link is in).
+  std::filesystem::create_directory(dir / "data");
+  std::ofstream(dir / "data" / "real.dat", std::ios::binary) << fileLines(SADDLE);
+  chmod((dir / "data" / "real.dat").c_str(), 0604);
+  std::filesystem::create_symlink("real.dat", dir / "data" / "link.dat");
+  std::filesystem::create_symlink("data/link.dat", dir / "graph.dat");
+  loadGraphsOrExit();
+  ASSERT_EQ(graphTable.graphCount, 1);
+  graphTable.graphNames[0][0] = 'M';
+  graphTable.modified = 1;
+  saveGraphsCommand();
+  EXPECT_EQ(graphTable.modified, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "graph.dat"));
+  EXPECT_EQ(std::filesystem::read_symlink(dir / "graph.dat"), "data/link.dat");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "data" / "link.dat"));
+  std::vector<std::string> saved = SADDLE;
+  saved[0] = "Maddle";
+  EXPECT_EQ(readWholeFile(dir / "data" / "real.dat"), fileLines(saved));
+  struct stat st;
+  ASSERT_EQ(stat((dir / "data" / "real.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0604u);
+  EXPECT_EQ(directoryFiles(), (std::vector<std::string>{"data", "graph.dat"}));
+  std::vector<std::string> inData;
+  for (const auto &entry : std::filesystem::directory_iterator(dir / "data")) inData.push_back(entry.path().filename());
+  std::sort(inData.begin(), inData.end());
+  EXPECT_EQ(inData, (std::vector<std::string>{"link.dat", "real.dat"}));  // no temporary left
+}
+
 // A save that fails shows the message, keeps modified and the old file, and
 // leaves no temporary file behind.
 class FailingSaveTest : public GraphFixture {
@@ -233,6 +283,15 @@ TEST_F(FailingSaveTest, ReadOnlyDirectory) {
     chmod(dir.path.c_str(), 0555);
     saveGraphsCommand();
     chmod(dir.path.c_str(), 0755);
+  });
+}
+
+TEST_F(FailingSaveTest, ReadOnlyFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  expectFailedSave([] {
+    chmod("graph.dat", 0444);
+    saveGraphsCommand();
+    chmod("graph.dat", 0644);
   });
 }
 
@@ -309,11 +368,30 @@ TEST(GraphFileRejection, StartUpNamesTheLineAndEndsWithStatusOne) {
        "graph.dat line 1: expected a graph name, found a line of more than 499 characters"},
       {__LINE__, hundred + "one more\n0\n",
        "graph.dat line 201: expected the end of the file after 100 graphs, found 'one more'"},
-      // Expressions that do not compile end the program the same way.
-      {__LINE__, with(7, "2*Z"), "error parsing 2*Z\nerror string is Invalid token"},
-      {__LINE__, with(8, "X"), "error parsing X\nerror string is X not valid in equation"},
+      // Expressions that do not compile: the compiler's two lines, then the line.
+      {__LINE__, with(7, "2*Z"),
+       "error parsing 2*Z\nerror string is Invalid token\ngraph.dat line 8: this expression does not compile"},
+      {__LINE__, with(8, "X"),
+       "error parsing X\nerror string is X not valid in equation\ngraph.dat line 9: this expression does not compile"},
+      {__LINE__, with(11, "(1"),
+       "error parsing (1\nerror string is Missing right parenthesis\n"
+       "graph.dat line 12: this expression does not compile"},
       {__LINE__, fileLines({"G", "1", "0", "0", "0", "s", "1", "Y", "0", "1", "5"}),
-       "error parsing Y\nerror string is Y not valid in equation"},
+       "error parsing Y\nerror string is Y not valid in equation\ngraph.dat line 8: this expression does not compile"},
+      {__LINE__, "A\n0\n" + fileLines({"B", "1", "0", "0", "0", "s", "1", "X", "-1", "2+", "5"}),
+       "error parsing 2+\nerror string is Invalid factor\ngraph.dat line 12: this expression does not compile"},
+      // A 0xFF byte with more than blank lines after it.
+      {__LINE__, "Flat\n0\n\xFF" "Other\n0\n", "graph.dat line 3: byte 0xFF inside the file"},
+      {__LINE__, "Fl\xFF" "at\n0\n", "graph.dat line 1: byte 0xFF inside the file"},
+      {__LINE__, upTo(7) + "X\xFF\n" + fileLines({"-1.0", "1.0", "-1.0", "1.0", "10", "1", "1"}),
+       "graph.dat line 8: byte 0xFF inside the file"},
+      {__LINE__, "A\n0\n\n \n\xFF\n\nx\n", "graph.dat line 5: byte 0xFF inside the file"},
+      // Control bytes of the file are shown escaped.
+      {__LINE__, with(1, "\x1B]0;title\x07"),
+       "graph.dat line 2: expected the number of surfaces (0 to 6), found '\\x1b]0;title\\x07'"},
+      {__LINE__, with(7, "\x1B[2J\x7F\rX"),
+       "error parsing \\x1b[2J\\x7f\\x0dX\nerror string is Invalid token\n"
+       "graph.dat line 8: this expression does not compile"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);

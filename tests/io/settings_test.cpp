@@ -1,10 +1,13 @@
 // settings_test.cpp - setup.dat: the byte-by-byte checks when it is read, the
-// difference between a missing and an empty file, a save and reload, and
-// saves that fail leaving the old file and reporting it.
+// difference between a missing and an empty file, files that exist but are
+// refused, a save and reload, saving through a symlink and past a planted
+// one, and saves that fail leaving the old file and reporting it.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -65,18 +68,52 @@ TEST_F(SettingsFileTest, LoadChecksEveryByte) {
     if (c.file) writeFile("setup.dat", *c.file);
     settings.printerType = 7, settings.angleStep = 99;  // loading must set every option
     settings.baudRate = 4, settings.dataBits = 1;
-    loadSettings();
+    std::string message;
+    EXPECT_EQ(loadSettings(&message), 1);
     EXPECT_EQ(fileOptions(), c.expected);
     EXPECT_EQ(settings.baudRate, 4);  // the serial parameters are not in the file
     EXPECT_EQ(settings.dataBits, 1);
   }
 }
 
-TEST_F(SettingsFileTest, AnUnreadableSetupFileGivesTheDefaults) {
-  std::filesystem::create_directory("setup.dat");
-  settings.useDoubleBuffering = 0;
-  loadSettings();
-  EXPECT_EQ(fileOptions(), "0 0 0 1 3");
+// A setup.dat that exists but cannot be read, or is no regular file, is
+// refused with the reason (and the options are the defaults); it is left as
+// it was. Only a missing file, a dangling link included, means the defaults.
+TEST_F(SettingsFileTest, ASetupFileThatCannotBeReadIsRefused) {
+  struct Case {
+    int line;
+    std::function<void()> make;
+    const char *message;  // empty: read as no file
+  } cases[] = {
+      {__LINE__, [] { std::filesystem::create_directory("setup.dat"); }, "setup.dat: Is a directory\n"},
+      {__LINE__, [] { mkfifo("setup.dat", 0644); }, "setup.dat: not a regular file\n"},
+      {__LINE__, [] { std::filesystem::create_symlink("/dev/null", "setup.dat"); }, "setup.dat: not a regular file\n"},
+      {__LINE__, [] { std::filesystem::create_symlink("/proc/self/mem", "setup.dat"); },
+       "setup.dat: Input/output error\n"},
+      {__LINE__, [] { std::filesystem::create_symlink("setup.dat", "setup.dat"); },
+       "setup.dat: Too many levels of symbolic links\n"},
+      {__LINE__, [] { std::filesystem::create_symlink("nowhere/setup.dat", "setup.dat"); }, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    std::filesystem::remove_all("setup.dat");
+    c.make();
+    settings.printerType = 1, settings.useDoubleBuffering = 0, settings.angleStep = 9;
+    std::string message;
+    EXPECT_EQ(loadSettings(&message), *c.message ? 0 : 1);
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(fileOptions(), "0 0 0 1 3");
+  }
+  std::filesystem::remove_all("setup.dat");
+}
+
+TEST_F(SettingsFileTest, AFileWeMayNotReadIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  writeFile("setup.dat", std::string("\x01\x01\x01\x01\x05", 5));
+  chmod("setup.dat", 0);
+  std::string message;
+  EXPECT_EQ(loadSettings(&message), 0);
+  EXPECT_EQ(message, "setup.dat: Permission denied\n");
 }
 
 TEST_F(SettingsFileTest, SaveAndLoadGiveTheSameOptions) {
@@ -91,13 +128,40 @@ TEST_F(SettingsFileTest, SaveAndLoadGiveTheSameOptions) {
   EXPECT_EQ(files, 1);
 
   resetSettings();  // as a new run starts
-  loadSettings();
+  std::string message;
+  EXPECT_EQ(loadSettings(&message), 1);
   EXPECT_EQ(fileOptions(), "1 4 1 0 12");
   EXPECT_EQ(settings.baudRate, 0);
   EXPECT_EQ(settings.parity, 0);
   EXPECT_EQ(settings.stopBits, 0);
   EXPECT_EQ(settings.dataBits, 0);
   EXPECT_EQ(screenText().find("Can't"), std::string::npos);
+}
+
+// Saving writes through a symlink named setup.dat to its target, keeps the
+// target's mode, and never follows a link planted where a temporary might go.
+TEST_F(SettingsFileTest, SavingWritesThroughTheLinkAndKeepsTheMode) {
+  startScript("");
+  std::filesystem::create_directory("conf");
+  writeFile("conf/options.bin", std::string("\x00\x00\x00\x01\x03", 5));
+  chmod("conf/options.bin", 0600);
+  std::filesystem::create_symlink("conf/options.bin", "setup.dat");
+  writeFile("victim", "keep me");
+  std::filesystem::create_symlink("victim", "setup.dat.tmp");
+  std::filesystem::create_symlink("../victim", "conf/.options.bin.tmp");
+  settings = Settings{Star24Pin, 2, 1, 1, 7, 0, 0, 0, 0};
+  saveSetupCommand();
+  EXPECT_EQ(screenText().find("Can't"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_symlink("setup.dat"));
+  EXPECT_EQ(readWholeFile("conf/options.bin"), std::string("\x01\x02\x01\x01\x07", 5));
+  struct stat st;
+  ASSERT_EQ(stat("conf/options.bin", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(readWholeFile("victim"), "keep me");
+  EXPECT_TRUE(std::filesystem::is_symlink("setup.dat.tmp"));
+  int files = 0;
+  for ([[maybe_unused]] auto &entry : std::filesystem::directory_iterator("conf")) files++;
+  EXPECT_EQ(files, 2);  // options.bin and the planted link: no temporary left
 }
 
 // Ways for a save to fail; each returns what undoes it.
@@ -117,46 +181,75 @@ struct FileSizeLimit {
   }
 };
 
-TEST_F(SettingsFileTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
+struct NoFileDescriptors {
+  rlimit old;
+  NoFileDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &old);
+    rlimit none = old;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_NOFILE, &none);
+  }
+  ~NoFileDescriptors() { setrlimit(RLIMIT_NOFILE, &old); }
+};
+
+enum SaveFault { NoRoom, NoDescriptor, ReadOnlyFile, DirectoryGone };
+
+// A save that fails shows the message (when a dump can be written), keeps
+// the options, the old file and no temporary.
+void expectFailedSave(SaveFault fault, const std::filesystem::path &home) {
   const std::string oldBytes("\x00\x01\x00\x01\x05", 5);
+  Dumps dumps;
+  // Without room or descriptors a screen dump cannot be written either.
+  bool dumpable = fault != NoRoom && fault != NoDescriptor;
+  startScript(dumpable ? "<wait>" + dumps.at("box") : "");
+  TempDir work;
+  std::filesystem::current_path(work.path);
+  writeFile("setup.dat", oldBytes);
+  settings = Settings{Star24Pin, 5, 1, 1, 9, 0, 0, 0, 0};
+  if (fault == NoRoom) {
+    FileSizeLimit limit;
+    saveSetupCommand();
+  } else if (fault == NoDescriptor) {
+    NoFileDescriptors limit;
+    saveSetupCommand();
+  } else if (fault == ReadOnlyFile) {
+    chmod("setup.dat", 0444);
+    saveSetupCommand();
+  } else {
+    std::filesystem::remove_all(work.path);
+    saveSetupCommand();
+  }
+  std::filesystem::current_path(home);
+  if (dumpable) {
+    EXPECT_EQ(cells(dumps["box"], 27, 5, 28), "Can't write file 'setup.dat'");
+  }
+  EXPECT_EQ(fileOptions(), "1 5 1 1 9");
+  if (fault != DirectoryGone) {
+    EXPECT_EQ(readWholeFile(work / "setup.dat"), oldBytes);
+    int files = 0;
+    for ([[maybe_unused]] auto &entry : std::filesystem::directory_iterator(work.path)) files++;
+    EXPECT_EQ(files, 1);  // no temporary left
+  }
+}
+
+TEST_F(SettingsFileTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   struct Case {
     int line;
-    const char *how;
+    SaveFault fault;
   } cases[] = {
-      {__LINE__, "no room for a single byte"},
-      {__LINE__, "the temporary file's name is taken by a directory"},
-      {__LINE__, "the directory is gone"},
+      {__LINE__, NoRoom},
+      {__LINE__, NoDescriptor},
+      {__LINE__, DirectoryGone},
   };
-  for (size_t i = 0; i < std::size(cases); i++) {
-    SCOPED_TRACE(cases[i].line);
-    Dumps dumps;
-    // The size limit would also keep a screen dump from being written.
-    startScript(i == 0 ? "" : "<wait>" + dumps.at("box"));
-    TempDir work;
-    std::filesystem::current_path(work.path);
-    writeFile("setup.dat", oldBytes);
-    settings = Settings{Star24Pin, 5, 1, 1, 9, 0, 0, 0, 0};
-    if (i == 0) {
-      FileSizeLimit limit;
-      saveSetupCommand();
-    } else if (i == 1) {
-      std::filesystem::create_directory("setup.dat.tmp");
-      saveSetupCommand();
-      EXPECT_TRUE(std::filesystem::is_directory("setup.dat.tmp"));
-    } else {
-      std::filesystem::remove_all(work.path);
-      saveSetupCommand();
-    }
-    std::filesystem::current_path(dir.path);
-    if (i > 0) {
-      EXPECT_EQ(cells(dumps["box"], 27, 5, 28), "Can't write file 'setup.dat'");
-    }
-    EXPECT_EQ(fileOptions(), "1 5 1 1 9");
-    if (i < 2) {
-      EXPECT_EQ(readWholeFile(work / "setup.dat"), oldBytes);
-      EXPECT_FALSE(std::filesystem::is_regular_file(work / "setup.dat.tmp"));
-    }
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    expectFailedSave(c.fault, dir.path);
   }
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFileIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  expectFailedSave(ReadOnlyFile, dir.path);
 }
 
 }  // namespace
