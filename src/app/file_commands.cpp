@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "graphing/view_store.h"
 #include "io/graph_file.h"
 #include "io/settings_file.h"
 #include "platform/console/frontend.h"
@@ -22,6 +23,7 @@ void loadGraphsOrExit() {
 
 void saveGraphsCommand() {
   if (!saveGraphs()) messageBox("Can't write data file");
+  else storeMovedGraphViews();
 }
 
 void saveSetupCommand() {

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "io/settings_file.h"
+#include "io/view_file.h"
 #include "model/records.h"
 #include "model/trig_tables.h"
 #include "platform/console/bios.h"
@@ -68,6 +69,7 @@ void startUp() {
 
   loadSettings();
   loadGraphsOrExit();
+  loadGraphViews();
   graphTable.currentGraph = -1;
   graphTable.currentSurface = -1;
 

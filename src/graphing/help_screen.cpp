@@ -30,6 +30,7 @@ void showGraphHelp(const uint8_t *textScreenCopy, int showAxes, int continuous, 
       {1, 2, "__________________________________________________________________________", ""},
       {1, 3, "Graphing Mode Commands:", ""},
       {3, 4, "  'a'   - toggle drawing of axes", onOff(showAxes)},
+      {43, 4, "'i'   - information box", onOff(viewState.showInfo)},  // beside the toggles, read from the view
       {3, 5, "  'c'   - continuous motion mode", onOff(continuous)},
       {3, 6, "  'd'   - toggle drawing of graph", onOff(showGraph)},
       {3, 7, "  'l'   - label the axes", onOff(showLabels)},

@@ -159,7 +159,7 @@ TEST_F(ModeTest, HelpShowsTheCommandsAndTheTogglesOverTheMenuScreen) {
       {__LINE__, 3, 4, "                         Meshview Help                                    "},
       {__LINE__, 3, 5, "__________________________________________________________________________"},
       {__LINE__, 3, 6, "Graphing Mode Commands:                                                   "},
-      {__LINE__, 3, 7, "    'a'   - toggle drawing of axes (on)                                   "},
+      {__LINE__, 3, 7, "    'a'   - toggle drawing of axes (on)   'i'   - information box (off)   "},
       {__LINE__, 3, 8, "    'c'   - continuous motion mode (off)                                  "},
       {__LINE__, 3, 9, "    'd'   - toggle drawing of graph (on)                                  "},
       {__LINE__, 3, 10, "    'l'   - label the axes (off)                                          "},
