@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "graphing/view_store.h"
 #include "io/graph_file.h"
 #include "io/settings_file.h"
 #include "platform/console/control_bytes.h"
@@ -38,6 +39,7 @@ void loadGraphsOrExit(const char *path) {
 
 void saveGraphsCommand() {
   if (!saveGraphs()) messageBox("Can't write data file");
+  else storeMovedGraphViews();
 }
 
 void saveSetupCommand() {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "model/graph_views.h"
 #include "model/records.h"
 #include "platform/memory.h"
 #include "surface/summary_window.h"
@@ -61,6 +62,7 @@ void addGraph() {
   int k = graphTable.graphCount;
   graphTable.graphs[k] = g;
   graphTable.graphNames[k] = name;
+  clearGraphView(k);
   graphTable.graphCount = static_cast<int8_t>(k + 1);
   graphTable.currentGraph = static_cast<int16_t>(k);
   graphTable.currentSurface = -1;
@@ -81,6 +83,7 @@ void deleteGraph() {
   int k = chooseGraph("No graphs to delete");
   if (k < 0) return;
   releaseGraph(k);
+  removeGraphView(k, graphTable.graphCount);
   int last = graphTable.graphCount - 1;
   for (int i = k; i < last; i++) {
     graphTable.graphs[i] = graphTable.graphs[i + 1];

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "io/view_file.h"
 #include "model/records.h"
 #include "model/trig_tables.h"
 #include "platform/console/bios.h"
@@ -67,6 +68,7 @@ void startUp() {
 
   loadSettingsOrExit();
   loadGraphsOrExit();
+  loadGraphViews();
   graphTable.currentGraph = -1;
   graphTable.currentSurface = -1;
 

@@ -15,6 +15,8 @@
 #include "view/wire_frame.h"
 #include "graphing/graphing_mode.h"
 #include "graphing/picture_save.h"
+#include "graphing/view_store.h"
+#include "view/kept_view.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ int enterGraphingMode() {
   v.showLabels = 0;
   v.labelsForced = 0;
   v.axesForced = 0;
+  v.showInfo = 0;
   v.doubleBuffer = settings.useDoubleBuffering && twoPages ? 1 : 0;
   if (!currentGraphRecord()) {
     messageBox("No current graph");
@@ -92,6 +95,7 @@ int enterGraphingMode() {
     v.axisPixels[k] = v.unitScale;
     v.axisFactor[k] = 1.0f;
   }
+  applyKeptView();
   setgraphmode(graphMode);
   v.useColour = settings.graphInColor && getmaxcolor() >= 15 ? 1 : 0;
   lastKey = ' ';
@@ -133,6 +137,7 @@ int graphingCommand(int key) {
       break;
     case 'L': v.showLabels = !v.showLabels; break;
     case 'S': savePictureCommand(); break;
+    case 'I': v.showInfo = !v.showInfo; break;
     case KEY_ENTER:
       if (v.showLabels) v.decrease = !v.decrease;
       redraw = 0;
@@ -178,6 +183,7 @@ void leaveGraphingMode() {
   restoreCells(1, 1, SCREEN_COLS, SCREEN_ROWS, v.textScreenCopy);
   freeBlock(v.textScreenCopy);
   v.textScreenCopy = nullptr;
+  if (keepViewOnLeaving()) storeGraphViews();
 }
 
 void graphingMode() {

@@ -22,7 +22,8 @@ int graphingPass();
 int nextGraphingKey();
 // Carries out one upper-cased key; returns GRAPHING_EXIT, _REDRAW or _KEEP.
 int graphingCommand(int key);
-// Exit: back to text mode with the saved text screen.
+// Exit: back to text mode with the saved text screen; a view that changed
+// becomes the graph's kept view and graph.view is written.
 void leaveGraphingMode();
 // The help screen over the saved text screen, with the toggles' states;
 // returns after a key with the graphics mode on again.

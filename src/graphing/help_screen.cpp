@@ -30,6 +30,10 @@ void showGraphHelp(const uint8_t *textScreenCopy, int showAxes, int continuous, 
       {1, 2, "__________________________________________________________________________", ""},
       {1, 3, "Graphing Mode Commands:", ""},
       {3, 4, "  'a'   - toggle drawing of axes", onOff(showAxes)},
+      // The keys beyond the original's, in a column of their own.
+      {43, 4, "'i'   - information box", onOff(viewState.showInfo)},
+      {43, 5, "'v'   - hidden lines", onOff(viewState.hiddenLines)},
+      {43, 6, "'s'   - save picture (PNG, SVG)", ""},
       {3, 5, "  'c'   - continuous motion mode", onOff(continuous)},
       {3, 6, "  'd'   - toggle drawing of graph", onOff(showGraph)},
       {3, 7, "  'l'   - label the axes", onOff(showLabels)},
@@ -41,7 +45,6 @@ void showGraphHelp(const uint8_t *textScreenCopy, int showAxes, int continuous, 
       {3, 13, "<enter> - toggle increase/decrease effect", decrease ? " (decrease)" : " (increase)"},
       {3, 14, "<F1/h>  - display this help screen", ""},
       {3, 15, " <esc>  - return to the main menu", ""},
-      {52, 4, "'s' - save picture", ""},
       {1, 17, "Press any key to return to Graphing Mode", ""},
   };
   for (const Line &line : lines) {

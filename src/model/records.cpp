@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/equation_types.h"
+#include "model/graph_views.h"
 #include "platform/memory.h"
 
 GraphTable graphTable;
@@ -22,6 +23,7 @@ void resetRecords() {
   std::memset(&graphTable, 0, sizeof graphTable);
   graphTable.currentGraph = -1;
   graphTable.currentSurface = -1;
+  resetGraphViews();  // the views belong to the graphs of the table
 }
 
 Graph *currentGraphRecord() {

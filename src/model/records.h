@@ -57,8 +57,9 @@ struct GraphTable {
 
 extern GraphTable graphTable;  // all graphs; written by loading and the graph/surface commands
 
-// Restores graphTable to its start value (no graphs, nothing current). The
-// records are not released: call only at start-up and from test fixtures.
+// Restores graphTable to its start value (no graphs, nothing current) and
+// forgets the graphs' kept views (model/graph_views.h). The records are not
+// released: call only at start-up and from test fixtures.
 void resetRecords();
 
 // The current graph and surface, or null when none is current.

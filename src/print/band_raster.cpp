@@ -16,20 +16,34 @@ void clearBand() {
   for (auto &plane : bandBuffer) std::memset(plane, 0, static_cast<size_t>(printJob.mode->rasterWidth));
 }
 
-void plotDot(int x, int y, int first, int last) {
-  if (y < first || y > last) return;
+namespace {
+// The byte and bit of the dot at column x of raster row y, or null when y
+// lies outside first..last or x outside the raster.
+uint8_t *dotPlace(int x, int y, int first, int last, int *bit) {
+  if (y < first || y > last) return nullptr;
   const PrintMode &m = *printJob.mode;
-  if (x < 0 || x >= m.rasterWidth) return;  // a node off the raster: dropped
+  if (x < 0 || x >= m.rasterWidth) return nullptr;  // a node off the raster: dropped
   int r = (y - 1) % (8 * m.passes);
-  int plane, bit;
+  int plane;
   if (m.printerType == Star9Pin) {
     plane = r % m.passes;
-    bit = 7 - r / m.passes;
+    *bit = 7 - r / m.passes;
   } else {
     plane = r / 8;
-    bit = 7 - r % 8;
+    *bit = 7 - r % 8;
   }
-  bandBuffer[plane][x] = static_cast<uint8_t>(bandBuffer[plane][x] | (1 << bit));
+  return &bandBuffer[plane][x];
+}
+}  // namespace
+
+void plotDot(int x, int y, int first, int last) {
+  int bit;
+  if (uint8_t *byte = dotPlace(x, y, first, last, &bit)) *byte = static_cast<uint8_t>(*byte | (1 << bit));
+}
+
+void eraseDot(int x, int y, int first, int last) {
+  int bit;
+  if (uint8_t *byte = dotPlace(x, y, first, last, &bit)) *byte = static_cast<uint8_t>(*byte & ~(1 << bit));
 }
 
 // The products are formed in 64 bits: a segment can span the whole raster,

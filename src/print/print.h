@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "view/info_overlay.h"
 #include "view/mesh.h"
 #include "view/view_state.h"
 #include "view/wire_frame.h"
@@ -80,6 +81,8 @@ void clearBand();
 // Sets the dot at column x of raster row y when y lies in first..last and x
 // in the raster (dots of other columns are dropped).
 void plotDot(int x, int y, int first, int last);
+// Clears the dot at column x of raster row y, under the same conditions.
+void eraseDot(int x, int y, int first, int last);
 // Rasterises the segment (x1, y1)-(x2, y2) into the band first..last.
 void bandLine(int x1, int y1, int x2, int y2, int first, int last);
 // Rasterises the grid lines of n x m intervals held in screen planes sx, sy
@@ -92,6 +95,14 @@ void bandGrid(const int16_t (*sx)[MESH_NODES], const int16_t (*sy)[MESH_NODES], 
 // the screen coordinates of its mesh buffer.
 void bandSurface(const Graph *g, int slot, int first, int last);
 
+// The information box's scale on the raster: the printer's dots per screen
+// pixel across and down, rounded, at least 1.
+void infoBoxScale(int *scaleX, int *scaleY);
+// Rasterises the information box into the band first..last: its area cleared,
+// its outline, the outline of every ramp cell when the ramp is shown, and
+// its texts in the 8x8 font, each font pixel a block of scaleX x scaleY dots.
+void bandInfoBox(const InfoBox &box, int first, int last);
+
 // --- The band writers -----------------------------------------------------
 int sendDraft9();
 int sendHigh9();
@@ -101,7 +112,8 @@ int sendHigh24();
 
 // --- The print command ----------------------------------------------------
 // Builds and sends the 54 bands of the current graph's picture and ejects the
-// page: the axes when showAxes is set, then every surface. Returns 0, or
+// page: the axes when showAxes is set, then every surface, then the
+// information box when viewState.showInfo is set. Returns 0, or
 // PRINT_ABORTED when Escape stopped it (the page is ejected all the same).
 int printBands(int showAxes);
 // Prints the current graph's picture: asks the quality, sends the page band

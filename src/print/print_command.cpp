@@ -45,11 +45,18 @@ int printBands(int showAxes) {
   const PrintMode &mode = *printJob.mode;
   const Graph *g = currentGraphRecord();
   int rows = 8 * mode.passes, aborted = 0;
+  InfoBox info{};
+  if (viewState.showInfo) {
+    int scaleX, scaleY;
+    infoBoxScale(&scaleX, &scaleY);
+    info = layoutInfoBox(scaleX, scaleY, viewState.useColour);
+  }
   for (int b = 0; b < PAGE_BANDS && !aborted; b++) {
     clearBand();
     int first = b * rows + 1, last = (b + 1) * rows;
     if (showAxes) bandAxes(g->radius, first, last);
     for (int slot = 0; slot < g->surfaceCount; slot++) bandSurface(g, slot, first, last);
+    if (viewState.showInfo) bandInfoBox(info, first, last);
     aborted = mode.sendBand() == PRINT_ABORTED || escapeWaiting(0);
   }
   ejectPage();

@@ -5,13 +5,14 @@
 
 #include "platform/graphics/graphics.h"
 #include "model/records.h"
+#include "view/info_overlay.h"
 #include "view/mesh.h"
 #include "view/view_state.h"
 #include "view/wire_frame.h"
 
-WireFrameKit wireFrameKit = {moveto, lineto, setcolor, line, circle, outtextxy};
+WireFrameKit wireFrameKit = {moveto, lineto, setcolor, line, circle, outtextxy, bar};
 
-void resetWireFrameKit() { wireFrameKit = WireFrameKit{moveto, lineto, setcolor, line, circle, outtextxy}; }
+void resetWireFrameKit() { wireFrameKit = WireFrameKit{moveto, lineto, setcolor, line, circle, outtextxy, bar}; }
 
 // Red for the lowest heights up to white for the highest.
 const int heightColours[HEIGHT_COLOUR_COUNT] = {4, 12, 14, 10, 2, 3, 11, 9, 1, 5, 13, 15, 15};
@@ -75,9 +76,11 @@ void drawFrame() {
   Graph *g = currentGraphRecord();
   computeCoefficients();
   if (viewState.showAxes) drawAxes();
-  if (!viewState.showGraph) return;
-  for (int k = 0; k < g->surfaceCount; k++) {
-    if (viewState.reproject) projectSurface(g, k);
-    drawSurface(g, k);
+  if (viewState.showGraph) {
+    for (int k = 0; k < g->surfaceCount; k++) {
+      if (viewState.reproject) projectSurface(g, k);
+      drawSurface(g, k);
+    }
   }
+  if (viewState.showInfo) drawInfoOverlay();
 }

@@ -42,13 +42,16 @@ struct ViewState {
   int16_t doubleBuffer;      // draw on a hidden page and flip
   int16_t drawPage;          // page being drawn under doubleBuffer, 0 or 1
   int16_t reproject;         // mesh screen coordinates must be recomputed
+  int16_t hiddenLines;       // toggle: hidden-line removal (kept per graph in graph.view)
+  int16_t showInfo;          // toggle: the information box in a corner of the picture
   uint8_t *textScreenCopy;   // the text screen while graphing mode runs (graphing mode owns it)
 };
 
 extern ViewState viewState;  // the one view; written by the transform and graphing mode
 
 // Restores viewState to its start value: sizes and coefficients zero, axis
-// factors 1.0, axes and graph shown, shrinking, reproject set.
+// factors 1.0, axes and graph shown, shrinking, reproject set, hidden lines
+// and the information box off.
 void resetViewState();
 
 // Recomputes aspect, centre, unit scale, axis pixels (from the axis factors)

@@ -16,6 +16,8 @@ void resetViewState() {
   viewState.showGraph = 1;
   viewState.decrease = 1;
   viewState.reproject = 1;
+  viewState.hiddenLines = 0;
+  viewState.showInfo = 0;
 }
 
 namespace {

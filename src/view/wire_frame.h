@@ -18,13 +18,15 @@ struct WireFrameKit {
   void (*line)(int x1, int y1, int x2, int y2);
   void (*circle)(int x, int y, int radius);
   void (*text)(int x, int y, const char *text);
+  void (*bar)(int left, int top, int right, int bottom);  // filled in the drawing colour
 };
 extern WireFrameKit wireFrameKit;  // written by resetWireFrameKit and tests
 void resetWireFrameKit();
 
 // The colour of a segment whose higher end is at height h.
 int heightColour(float h);
-// One picture of the current graph on the active page: axes, then surfaces.
+// One picture of the current graph on the active page: axes, then surfaces,
+// then the information box when showInfo is set.
 void drawFrame();
 // The three half-axes from the origin, with circled tips and letters when
 // showLabels is set.

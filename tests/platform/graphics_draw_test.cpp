@@ -1,6 +1,6 @@
 // graphics_draw_test.cpp - the graphics kit's drawing: lines in every
-// direction and clipped exactly, circles, our font's text, pages, the modes
-// of every adapter and the adapter names of the command line.
+// direction and clipped exactly, circles, filled bars, our font's text,
+// pages, the modes of every adapter and the adapter names of the command line.
 #include <algorithm>
 #include <cstdlib>
 #include <random>
@@ -150,6 +150,32 @@ TEST_F(GraphicsTest, CircleIsRoundAndClippedPixelByPixel) {
   EXPECT_TRUE(litPixels().empty());
   circle(50, 50, 0);
   EXPECT_EQ(litPixels(), (PixelSet{{50, 50}}));
+}
+
+TEST_F(GraphicsTest, BarFillsItsCornersInTheDrawingColourAndIsClipped) {
+  setcolor(4);
+  bar(3, 2, 5, 4);
+  EXPECT_EQ(pagePicture(2, 1, 5, 5),
+            ".....\n"
+            ".444.\n"
+            ".444.\n"
+            ".444.\n"
+            ".....\n");
+  setcolor(0);
+  bar(4, 3, 4, 3);  // colour 0 clears
+  EXPECT_EQ(getpixel(4, 3), 0);
+  EXPECT_EQ(litPixels().size(), 8u);
+  cleardevice();
+  setcolor(15);
+  bar(5, 4, 3, 2);  // corners either way round
+  EXPECT_EQ(litPixels().size(), 9u);
+  cleardevice();
+  bar(-40000, 348, 1, 40000);  // far off the screen on three sides
+  EXPECT_EQ(litPixels(), (PixelSet{{0, 348}, {1, 348}, {0, 349}, {1, 349}}));
+  cleardevice();
+  bar(640, 0, 700, 10);
+  bar(0, -10, 10, -1);
+  EXPECT_TRUE(litPixels().empty());
 }
 
 TEST_F(GraphicsTest, TextIsPlacedByItsTopLeftCorner) {

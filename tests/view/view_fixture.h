@@ -15,9 +15,9 @@
 #include "view/wire_frame.h"
 
 // The wire frame's drawing calls as text: "M x,y", "L x,y", "C colour",
-// "line x1,y1 x2,y2", "circle x,y r", "text x,y s"; each call also goes to
-// the kit. onHiddenPage counts the calls made while the active page was not
-// the visible one, onVisiblePage the others.
+// "line x1,y1 x2,y2", "circle x,y r", "text x,y s", "bar x1,y1 x2,y2"; each
+// call also goes to the kit. onHiddenPage counts the calls made while the
+// active page was not the visible one, onVisiblePage the others.
 struct DrawingLog {
   std::vector<std::string> calls;
   int onHiddenPage = 0, onVisiblePage = 0;
@@ -42,6 +42,7 @@ inline void recordDrawing() {
       [](int x1, int y1, int x2, int y2) { logCall("line %d,%d %d,%d", x1, y1, x2, y2); line(x1, y1, x2, y2); },
       [](int x, int y, int r) { logCall("circle %d,%d %d", x, y, r); circle(x, y, r); },
       [](int x, int y, const char *s) { logCall("text %d,%d %s", x, y, s); outtextxy(x, y, s); },
+      [](int x1, int y1, int x2, int y2) { logCall("bar %d,%d %d,%d", x1, y1, x2, y2); bar(x1, y1, x2, y2); },
   };
 }
 

@@ -75,6 +75,10 @@ int getx();
 int gety();
 void line(int x1, int y1, int x2, int y2);
 void circle(int x, int y, int radius);
+// The rectangle from (left, top) to (right, bottom), both corners included,
+// filled with the drawing colour (this kit has no separate fill colour);
+// what falls off the screen is not drawn.
+void bar(int left, int top, int right, int bottom);
 void outtextxy(int x, int y, const char *text);
 
 // --- Pages ----------------------------------------------------------------

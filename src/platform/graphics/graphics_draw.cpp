@@ -1,6 +1,6 @@
 // graphics_draw.cpp - drawing on the active page: clearing it, the current
-// position, lines clipped exactly to the screen, and circles clipped pixel
-// by pixel.
+// position, lines clipped exactly to the screen, circles clipped pixel by
+// pixel, and filled rectangles.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -151,6 +151,16 @@ void circle(int x, int y, int radius) {
       d += 2 * (py - px) + 1;
     }
   }
+  noteDrawing();
+}
+
+void bar(int left, int top, int right, int bottom) {
+  int64_t x1 = std::max<int64_t>(std::min(left, right), 0);
+  int64_t x2 = std::min<int64_t>(std::max(left, right), gfx.mode.width - 1);
+  int64_t y1 = std::max<int64_t>(std::min(top, bottom), 0);
+  int64_t y2 = std::min<int64_t>(std::max(top, bottom), gfx.mode.height - 1);
+  for (int64_t y = y1; y <= y2 && x1 <= x2; y++)
+    std::memset(gfx.active + y * gfx.mode.width + x1, gfx.colour, static_cast<size_t>(x2 - x1 + 1));
   noteDrawing();
 }
 

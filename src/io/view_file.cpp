@@ -1,0 +1,130 @@
+// view_file.cpp - reading and writing graph.view: a line per kept view,
+// checked field by field on the way in, written through a safe file.
+#include "io/view_file.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "model/graph_views.h"
+#include "model/records.h"
+#include "platform/files/safe_file.h"
+
+namespace {
+
+constexpr size_t MAX_VIEW_LINE = 1024;  // longer lines cannot be ours (names are at most 499 characters)
+constexpr float MIN_FACTOR = 0.09f;     // the keys keep a factor within 0.0999999..1
+constexpr float MAX_FACTOR = 1.0f;
+
+// Reads the next line without its line end (LF or CR LF) into line. Returns
+// 0 at the end of the file; a line too long comes back empty, marked by *tooLong.
+int nextLine(FILE *file, std::string *line, int *tooLong) {
+  line->clear();
+  *tooLong = 0;
+  int c = std::fgetc(file);
+  if (c == EOF) return 0;
+  for (; c != EOF && c != '\n'; c = std::fgetc(file)) {
+    if (line->size() < MAX_VIEW_LINE) line->push_back(static_cast<char>(c));
+    else *tooLong = 1;
+  }
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  return 1;
+}
+
+// A whole decimal number without sign within low..high, or -1.
+long wholeNumber(const std::string &text, long low, long high) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+  long value = std::strtol(text.c_str(), nullptr, 10);
+  return value >= low && value <= high ? value : -1;
+}
+
+// An axis factor: the whole text a finite number within MIN_FACTOR..MAX_FACTOR.
+int factorOf(const std::string &text, float *factor) {
+  if (text.empty()) return 0;
+  char *end = nullptr;
+  errno = 0;
+  float value = std::strtof(text.c_str(), &end);
+  if (errno != 0 || *end != '\0' || !std::isfinite(value)) return 0;
+  if (!(value >= MIN_FACTOR && value <= MAX_FACTOR)) return 0;
+  *factor = value;
+  return 1;
+}
+
+// The six values of a line's last field, separated by single blanks.
+int parseValues(const std::string &text, GraphView *view) {
+  std::string part[6];
+  size_t at = 0;
+  for (int i = 0; i < 6; i++) {
+    size_t blank = text.find(' ', at);
+    if ((i < 5) != (blank != std::string::npos)) return 0;
+    part[i] = text.substr(at, i < 5 ? blank - at : std::string::npos);
+    at = blank + 1;
+  }
+  long azimuth = wholeNumber(part[0], 0, 359), elevation = wholeNumber(part[1], 0, 359);
+  long hidden = wholeNumber(part[5], 0, 1);
+  if (azimuth < 0 || elevation < 0 || hidden < 0) return 0;
+  for (int k = 0; k < 3; k++)
+    if (!factorOf(part[2 + k], &view->axisFactor[k])) return 0;
+  view->azimuth = static_cast<int16_t>(azimuth);
+  view->elevation = static_cast<int16_t>(elevation);
+  view->hiddenLines = static_cast<int16_t>(hidden);
+  view->kept = 1;
+  return 1;
+}
+
+// Applies one line when it fits a graph in memory.
+void applyLine(const std::string &line) {
+  size_t tab1 = line.find('\t');
+  size_t tab2 = tab1 == std::string::npos ? std::string::npos : line.find('\t', tab1 + 1);
+  if (tab2 == std::string::npos) return;
+  long position = wholeNumber(line.substr(0, tab1), 1, graphTable.graphCount);
+  if (position < 0) return;
+  int k = static_cast<int>(position - 1);
+  if (line.compare(tab1 + 1, tab2 - tab1 - 1, graphTable.graphNames[k]) != 0) return;
+  GraphView view{};
+  if (!parseValues(line.substr(tab2 + 1), &view)) return;
+  graphViews.views[k] = view;
+  graphTable.graphs[k]->azimuth = view.azimuth;
+  graphTable.graphs[k]->elevation = view.elevation;
+}
+
+// A name that a line can hold: no tab and no line end in it.
+int nameFits(const char *name) { return std::strpbrk(name, "\t\r\n") == nullptr; }
+
+}  // namespace
+
+void loadGraphViews() {
+  FILE *file = std::fopen(VIEW_FILE_NAME, "rb");
+  if (!file) return;
+  std::string line;
+  int tooLong;
+  while (nextLine(file, &line, &tooLong))
+    if (!tooLong) applyLine(line);
+  std::fclose(file);
+  graphViews.moved = 0;
+}
+
+int saveGraphViews(std::string *error) {
+  std::string text;
+  char values[160];
+  for (int k = 0; k < graphTable.graphCount; k++) {
+    const GraphView &v = graphViews.views[k];
+    if (!v.kept || !nameFits(graphTable.graphNames[k])) continue;
+    std::snprintf(values, sizeof values, "\t%d %d %.9g %.9g %.9g %d\n", v.azimuth, v.elevation,
+                  static_cast<double>(v.axisFactor[0]), static_cast<double>(v.axisFactor[1]),
+                  static_cast<double>(v.axisFactor[2]), v.hiddenLines ? 1 : 0);
+    text += std::to_string(k + 1) + "\t" + graphTable.graphNames[k] + values;
+  }
+  SafeFile file;
+  if (!openSafeFile(VIEW_FILE_NAME, &file, error)) return 0;
+  if (!writeAll(file.fd, text.data(), text.size())) {
+    *error = std::string(VIEW_FILE_NAME) + ": " + std::strerror(errno);
+    abandonSafeFile(&file);
+    return 0;
+  }
+  if (!commitSafeFile(&file, error)) return 0;
+  graphViews.moved = 0;
+  return 1;
+}
