@@ -14,6 +14,7 @@
 #include "view/view_state.h"
 #include "view/wire_frame.h"
 #include "graphing/graphing_mode.h"
+#include "graphing/graphing_mouse.h"
 
 namespace {
 
@@ -94,10 +95,12 @@ int enterGraphingMode() {
   setgraphmode(graphMode);
   v.useColour = settings.graphInColor && getmaxcolor() >= 15 ? 1 : 0;
   lastKey = ' ';
+  resetGraphingMouse();
   return 1;
 }
 
 int nextGraphingKey() {
+  MouseEventsAccepted mouse;  // KEY_MOUSE: graphingMouse
   if (!(viewState.continuous && lastKey != 'C' && !keyWaiting())) {
     int key = readKey();
     lastKey = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
@@ -141,6 +144,7 @@ int graphingCommand(int key) {
       if (v.showLabels) stepAxisFactor(key == 'X' ? AXIS_X : key == 'Y' ? AXIS_Y : AXIS_Z);
       redraw = v.showLabels;
       break;
+    case KEY_MOUSE: redraw = graphingMouse(); break;
     case KEY_F1:
     case 'H':
       showGraphHelp(v.textScreenCopy, v.showAxes, v.continuous, v.showGraph, v.showLabels, v.decrease);
