@@ -17,6 +17,7 @@
 #include "graphing/picture_save.h"
 #include "graphing/view_store.h"
 #include "view/kept_view.h"
+#include "graphing/graphing_mouse.h"
 
 namespace {
 
@@ -99,10 +100,12 @@ int enterGraphingMode() {
   setgraphmode(graphMode);
   v.useColour = settings.graphInColor && getmaxcolor() >= 15 ? 1 : 0;
   lastKey = ' ';
+  resetGraphingMouse();
   return 1;
 }
 
 int nextGraphingKey() {
+  MouseEventsAccepted mouse;  // KEY_MOUSE: graphingMouse
   if (!(viewState.continuous && lastKey != 'C' && !keyWaiting())) {
     int key = readKey();
     lastKey = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
@@ -148,6 +151,7 @@ int graphingCommand(int key) {
       if (v.showLabels) stepAxisFactor(key == 'X' ? AXIS_X : key == 'Y' ? AXIS_Y : AXIS_Z);
       redraw = v.showLabels;
       break;
+    case KEY_MOUSE: redraw = graphingMouse(); break;
     case KEY_F1:
     case 'H':
       showGraphHelp(v.textScreenCopy, v.showAxes, v.continuous, v.showGraph, v.showLabels, v.decrease);

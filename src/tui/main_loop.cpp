@@ -1,6 +1,7 @@
 // main_loop.cpp - the main loop on the menu bar and the pull-down menus:
 // letters pick titles, Left and Right move along the bar, Enter or Down opens
 // a pull-down whose chosen entry's command runs with the pull-down closed.
+// A click on a title opens its pull-down; a click on an entry picks it.
 #include <cctype>
 
 #include "platform/console/console.h"
@@ -14,6 +15,16 @@ int nextTitle(int n) { return (n + 1) % menuTable.count; }
 
 void drawSelectedTitle(int n) { drawMenuTitle(n, 15, 15, 0); }
 void drawNormalTitle(int n) { drawMenuTitle(n, 0, 4, 7); }
+
+// The entry of the list at (left, top) .. (right, top + count - 1) under the
+// last mouse event when it is a press of the left button, or -1. The line
+// reaches to the frame: one column past right.
+int clickedEntry(int left, int top, int right, int count) {
+  MouseEvent e = lastMouseEvent();
+  int column = e.column + 1, row = e.row + 1;
+  if (e.kind != MOUSE_PRESS || e.button != 1 || column < left || column > right + 1) return -1;
+  return row >= top && row < top + count ? row - top : -1;
+}
 }  // namespace
 
 int pullDownList(int left, int top, int right, int bottom, int count, char *const *texts, char *const *helps,
@@ -34,7 +45,12 @@ int pullDownList(int left, int top, int right, int bottom, int count, char *cons
 
     int hotEntry = -1;
     for (;;) {
-      key = readKey();
+      key = readKeyOrMouse();
+      if (key == KEY_MOUSE) {
+        hotEntry = clickedEntry(left, top, right, count);
+        if (hotEntry >= 0 || clickedMenuTitle() >= 0) break;
+        continue;
+      }
       if (key == KEY_UP || key == KEY_DOWN || key == KEY_LEFT || key == KEY_RIGHT || key == KEY_ESC ||
           key == KEY_ENTER)
         break;
@@ -65,8 +81,9 @@ int runPullDown(int n) {
     drawNormalTitle(n);
     if (chosen == KEY_LEFT) n = previousTitle(n);
     else if (chosen == KEY_RIGHT) n = nextTitle(n);
+    else if (chosen == KEY_MOUSE) n = clickedMenuTitle();
     drawSelectedTitle(n);
-    if (chosen == KEY_LEFT || chosen == KEY_RIGHT) continue;
+    if (chosen == KEY_LEFT || chosen == KEY_RIGHT || chosen == KEY_MOUSE) continue;
     if (chosen == KEY_ESC) return n;
     if (MenuHandler handler = menuTable.titles[n].handlers[chosen]) handler();
     return n;
@@ -81,9 +98,16 @@ void runMainMenu(int n) {
     consolePrint("Memory: %7ld", freeMemory());
     drawSelectedTitle(n);
 
-    int key = readKey();
+    int key = readKeyOrMouse();
     while (keyWaiting()) readKey();  // type-ahead is discarded on the bar
 
+    int clicked = key == KEY_MOUSE ? clickedMenuTitle() : -1;
+    if (clicked >= 0) {
+      drawNormalTitle(n);
+      n = clicked;
+      drawSelectedTitle(n);
+      key = KEY_DOWN;
+    }
     if (key < 0x80 && std::isalpha(key)) {
       for (int i = 0; i < menuTable.count; i++)
         if (matchesHotLetter(menuTable.titles[i].title, key)) {

@@ -1,5 +1,6 @@
 // menu.cpp - the menu table: titles with their entries, help lines and
-// handlers, and the drawing of the menu bar on screen row 1.
+// handlers, the drawing of the menu bar on screen row 1, and which title a
+// click is on.
 #include <cstring>
 
 #include "platform/console/console.h"
@@ -48,6 +49,18 @@ void drawMenuTitle(int i, int foreground, int hot, int background) {
   setAttribute(background * 16 + foreground);
   moveCursor(menuTable.titles[i].column, 1);
   writeHotText(menuTable.titles[i].title, foreground, hot);
+}
+
+int clickedMenuTitle() {
+  MouseEvent e = lastMouseEvent();
+  if (e.kind != MOUSE_PRESS || e.button != 1 || e.row != 0) return -1;
+  // A title takes in the blank on either side of it as well.
+  int column = e.column + 1;
+  for (int i = 0; i < menuTable.count; i++) {
+    const MenuTitle &t = menuTable.titles[i];
+    if (column >= t.column - 1 && column <= t.column + t.titleWidth) return i;
+  }
+  return -1;
 }
 
 void drawMenuBar() {

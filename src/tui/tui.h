@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/console/keys.h"
+#include "platform/console/mouse.h"
 #include "platform/memory.h"
 #include "tui/window.h"
 
@@ -20,6 +21,9 @@ constexpr int ATTR_HIDDEN_RED = 0x44;
 
 // Reads one key: its character, or 0x80 plus the scan code of an extended key.
 int readKey();
+// The same, or KEY_MOUSE for a mouse event (lastMouseEvent() tells which):
+// for the places that handle the mouse.
+int readKeyOrMouse();
 
 // Writes a text at the cursor with its hot letter in the hot colour (the '~'
 // not shown). Returns the number of characters shown.
@@ -63,7 +67,11 @@ void addMenuTitle(const char *text);
 void addMenuEntry(const char *text, const char *help, int title, MenuHandler handler);
 void drawMenuTitle(int title, int foreground, int hot, int background);
 void drawMenuBar();
-// Runs a pull-down list; the chosen entry's index, or KEY_ESC, KEY_LEFT or KEY_RIGHT.
+// The title of the bar under the last mouse event when it is a press of the
+// left button, or -1.
+int clickedMenuTitle();
+// Runs a pull-down list; the chosen entry's index, or KEY_ESC, KEY_LEFT or
+// KEY_RIGHT, or KEY_MOUSE for a click on a title of the bar (clickedMenuTitle).
 int pullDownList(int left, int top, int right, int bottom, int count, char *const *texts, char *const *helps,
                  int background, int foreground, int hot, int selectedForeground, int selectedBackground);
 // Runs the pull-down of title n, and its neighbours on Left and Right; calls

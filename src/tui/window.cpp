@@ -1,5 +1,5 @@
 // window.cpp - framed, shadowed pop-up windows over a saved screen rectangle,
-// list lines with hot letters, the hidden cursor and the key reader.
+// list lines with hot letters, the hidden cursor and the key readers.
 #include <cstring>
 
 #include "platform/console/console.h"
@@ -39,6 +39,11 @@ int readKey() {
   int key = readKeyByte();
   if (key == 0) key = 0x80 + readKeyByte();
   return key;
+}
+
+int readKeyOrMouse() {
+  MouseEventsAccepted mouse;
+  return readKey();
 }
 
 Window &Window::operator=(Window &&other) noexcept {

@@ -1,6 +1,6 @@
 // key_script_test.cpp - key scripts: what they parse into, and how the
 // headless front end plays them (reads, tests for waiting keys, typed-ahead
-// and idle keys, and the end of the script).
+// and idle keys, mouse events taken or dropped, and the end of the script).
 #include "platform/script/key_script.h"
 
 #include "platform/console/bios.h"
@@ -45,6 +45,104 @@ TEST(KeyScript, Parses) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(codesOf(c.script), c.codes);
   }
+}
+
+// The events of a script's mouse tokens as "kind:column,row/button", or the error.
+std::string mouseEventsOf(const std::string &script) {
+  static const char *const KINDS[] = {"press", "drag", "release", "up", "down"};
+  std::vector<ScriptKey> keys;
+  std::string error;
+  if (!parseKeyScript(script, &keys, &error)) return "error: " + error;
+  std::string out;
+  for (const ScriptKey &k : keys) {
+    if (k.code < 0) continue;
+    if (!isMouseCode(k.code)) {
+      out += "key ";
+      continue;
+    }
+    MouseEvent e = mouseEventOfCode(k.code);
+    out += std::string(KINDS[e.kind]) + ":" + std::to_string(e.column) + "," + std::to_string(e.row) + "/" +
+           std::to_string(e.button) + " ";
+  }
+  return out;
+}
+
+TEST(KeyScript, ParsesMouseEvents) {
+  struct Case {
+    int line;
+    const char *script;
+    const char *events;
+  } cases[] = {
+      {__LINE__, "<mouse:press:0,0>", "press:0,0/1 "},
+      {__LINE__, "<mouse:drag:79,24><mouse:release:12,3>", "drag:79,24/1 release:12,3/1 "},
+      {__LINE__, "<wheel:up:40,12>a<wheel:down:1,2>", "up:40,12/4 key down:1,2/5 "},
+      {__LINE__, "<ahead:2><mouse:press:5,6><idle:3><mouse:drag:7,8>", "press:5,6/1 drag:7,8/1 "},
+      {__LINE__, "<mouse:press:80,0>", "error: bad mouse event <mouse:press:80,0>"},
+      {__LINE__, "<mouse:press:0,25>", "error: bad mouse event <mouse:press:0,25>"},
+      {__LINE__, "<mouse:press:-1,0>", "error: bad mouse event <mouse:press:-1,0>"},
+      {__LINE__, "<mouse:press:1,>", "error: bad mouse event <mouse:press:1,>"},
+      {__LINE__, "<mouse:press:1 ,2>", "error: bad mouse event <mouse:press:1 ,2>"},
+      {__LINE__, "<mouse:press:1,2,3>", "error: bad mouse event <mouse:press:1,2,3>"},
+      {__LINE__, "<mouse:press:12>", "error: bad mouse event <mouse:press:12>"},
+      {__LINE__, "<mouse:press>", "error: bad mouse event <mouse:press>"},
+      {__LINE__, "<mouse>", "error: bad mouse event <mouse>"},
+      {__LINE__, "<mouse:click:1,2>", "error: bad mouse event <mouse:click:1,2>"},
+      {__LINE__, "<mouse:up:1,2>", "error: bad mouse event <mouse:up:1,2>"},
+      {__LINE__, "<wheel:press:1,2>", "error: bad mouse event <wheel:press:1,2>"},
+      {__LINE__, "<wheel:left:1,2>", "error: bad mouse event <wheel:left:1,2>"},
+      {__LINE__, "<Mouse:press:1,2>", "error: unknown key script token <Mouse:press:1,2>"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(mouseEventsOf(c.script), c.events);
+  }
+}
+
+TEST(KeyScript, MouseEventsReachOnlyAReaderThatAcceptsThem) {
+  // Dropped: the reader sees the keys around them only, and a test for a
+  // waiting key does not answer yes for one.
+  startScript("a<mouse:press:3,4>b<ahead:1><wheel:up:0,0>");
+  EXPECT_EQ(readKey(), 'a');
+  EXPECT_EQ(readKey(), 'b');
+  EXPECT_EQ(keyWaiting(), 0);
+  EXPECT_EXIT(readKey(), testing::ExitedWithCode(SCRIPT_EXHAUSTED_STATUS), "");
+
+  // Accepted: KEY_MOUSE, as 0 and then its scan code, with the event.
+  startScript("<mouse:press:3,4>x<ahead:2><mouse:drag:5,6><wheel:down:7,8>y");
+  {
+    MouseEventsAccepted accept;
+    EXPECT_EQ(mouseEventWaiting(), 0);  // not typed yet
+    EXPECT_EQ(readKeyByte(), 0);
+    EXPECT_EQ(keyWaiting(), 1);
+    EXPECT_EQ(mouseEventWaiting(), 0);  // half read
+    EXPECT_EQ(readKeyByte(), KEY_MOUSE - 0x80);
+    MouseEvent e = lastMouseEvent();
+    EXPECT_EQ(e.kind, MOUSE_PRESS);
+    EXPECT_EQ(e.column, 3);
+    EXPECT_EQ(e.row, 4);
+    EXPECT_EQ(e.button, 1);
+    EXPECT_EQ(readKey(), 'x');
+    EXPECT_EQ(mouseEventWaiting(), 1);  // typed ahead
+    EXPECT_EQ(readKey(), KEY_MOUSE);
+    EXPECT_EQ(lastMouseEvent().kind, MOUSE_DRAG);
+    EXPECT_EQ(mouseEventWaiting(), 1);
+    EXPECT_EQ(readKeyOrMouse(), KEY_MOUSE);
+    EXPECT_EQ(lastMouseEvent().kind, MOUSE_WHEEL_DOWN);
+    EXPECT_EQ(lastMouseEvent().column, 7);
+    EXPECT_EQ(mouseEventWaiting(), 0);  // a key is next
+  }
+  EXPECT_EQ(readKey(), 'y');
+
+  // The setting is put back when the acceptance ends, also when nested.
+  startScript("<ahead:2><mouse:press:1,1>z");
+  {
+    MouseEventsAccepted outer;
+    { MouseEventsAccepted inner; }
+    EXPECT_EQ(keyWaiting(), 1);
+    EXPECT_EQ(mouseEventWaiting(), 1);
+  }
+  EXPECT_EQ(mouseEventWaiting(), 0);
+  EXPECT_EQ(readKey(), 'z');
 }
 
 TEST(KeyScript, ExtendedKeysArriveAsZeroThenScanCode) {

@@ -1,15 +1,13 @@
 // console.cpp - the text console model: cells, window, cursor, attribute and
 // character output with wrapping and scrolling inside the window. The keys
-// come from the front end chosen at start (terminal or key script).
+// are read in console_input.cpp.
 #include "platform/console/console.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
-#include "platform/console/frontend.h"
-#include "platform/script/headless.h"
-#include "platform/console/terminal_input.h"
+#include "platform/console/mouse.h"
 
 uint8_t screenCells[SCREEN_ROWS][SCREEN_COLS][2];
 uint32_t consoleGeneration;
@@ -64,6 +62,7 @@ int fits(int left, int top, int right, int bottom) {
 }  // namespace
 
 void resetConsole() {
+  resetConsoleInput();
   consoleGeneration++;
   con = {1, 1, SCREEN_COLS, SCREEN_ROWS, 1, 1, START_ATTRIBUTE, 3};
   for (int r = 1; r <= SCREEN_ROWS; r++) blankRow(r, 1, SCREEN_COLS);
@@ -172,12 +171,4 @@ void deleteLine() {
 void insertLine() {
   consoleGeneration++;
   scrollDown(con.top + con.y - 1, con.bottom);
-}
-
-int readKeyByte() {
-  return frontEnd == FRONT_HEADLESS ? scriptReadKeyByte() : terminalReadKeyByte();
-}
-
-int keyWaiting() {
-  return frontEnd == FRONT_HEADLESS ? scriptKeyWaiting() : terminalKeyWaiting();
 }

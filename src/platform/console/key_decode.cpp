@@ -1,6 +1,7 @@
 // key_decode.cpp - decodes terminal input: plain bytes, UTF-8 characters that
 // code page 437 has, and the escape sequences of xterm-like terminals, tmux
-// and the Linux console for the arrows, Home, End, PgUp, PgDn, Delete and F1.
+// and the Linux console for the arrows, Home, End, PgUp, PgDn, Delete and F1;
+// mouse reports are left to mouse_decode.cpp.
 #include "platform/console/key_decode.h"
 
 #include "platform/console/cp437.h"
@@ -44,7 +45,14 @@ KeyDecodeResult done(int consumed, int key, int *outConsumed, int *outKey) {
   return DECODE_KEY;
 }
 
-KeyDecodeResult decodeCsi(const unsigned char *b, int length, int *consumed, int *key) {
+KeyDecodeResult decodeCsi(const unsigned char *b, int length, int *consumed, int *key, MouseEvent *mouse) {
+  if (length >= 3 && (b[2] == '<' || b[2] == 'M')) {
+    MouseEvent event{};
+    KeyDecodeResult r = decodeMouseReport(b, length, consumed, &event);
+    if (r == DECODE_MOUSE && !mouse) return DECODE_UNKNOWN;
+    if (r == DECODE_MOUSE) *mouse = event;
+    return r;
+  }
   // ESC [ [ A..E: the Linux console's F1..F5.
   if (length >= 3 && b[2] == '[') {
     if (length < 4) return DECODE_INCOMPLETE;
@@ -65,7 +73,7 @@ KeyDecodeResult decodeCsi(const unsigned char *b, int length, int *consumed, int
       continue;  // other parameter and intermediate bytes
     } else if (c >= 0x40 && c <= 0x7E) {
       int k = c == '~' ? tildeKey(first) : (first <= 1 ? finalKey(c) : -1);
-      if (c == 'M') k = -1;  // mouse reports are not keys
+      if (c == 'M') k = -1;  // a mouse report in a format we do not ask for
       return done(i + 1, k, consumed, key);
     } else {
       return done(i, -1, consumed, key);  // a broken sequence ends here
@@ -87,7 +95,7 @@ KeyDecodeResult decodeUtf8(const unsigned char *b, int length, int *consumed, in
 }
 }  // namespace
 
-KeyDecodeResult decodeKeyBytes(const unsigned char *b, int length, int *consumed, int *key) {
+KeyDecodeResult decodeKeyBytes(const unsigned char *b, int length, int *consumed, int *key, MouseEvent *mouse) {
   if (length <= 0) return DECODE_INCOMPLETE;
   if (b[0] >= 0x80) return decodeUtf8(b, length, consumed, key);
   if (b[0] != 0x1B) {
@@ -97,7 +105,7 @@ KeyDecodeResult decodeKeyBytes(const unsigned char *b, int length, int *consumed
     return done(1, k, consumed, key);
   }
   if (length == 1) return DECODE_INCOMPLETE;
-  if (b[1] == '[') return decodeCsi(b, length, consumed, key);
+  if (b[1] == '[') return decodeCsi(b, length, consumed, key, mouse);
   if (b[1] == 'O') {
     if (length < 3) return DECODE_INCOMPLETE;
     return done(3, finalKey(b[2]), consumed, key);

@@ -18,3 +18,6 @@ constexpr int KEY_DOWN = 0xD0;
 constexpr int KEY_PGDN = 0xD1;
 constexpr int KEY_INSERT = 0xD2;
 constexpr int KEY_DELETE = 0xD3;
+// A mouse event (platform/console/mouse.h): read only where the reader
+// accepts mouse events; no key script's <0xNN> or terminal key gives it.
+constexpr int KEY_MOUSE = 0x80 + 0xFF;

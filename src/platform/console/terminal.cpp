@@ -5,7 +5,10 @@
 // normal screen. Output is sent only when the program reads or tests for a
 // key, and only the cells that changed since the last present.
 // Escape sequences: all text output goes through ncurses (alternate screen,
-// colours, cursor); raw bytes are written only for the graphics display.
+// colours, cursor, the mouse's click reports); raw bytes are written for the
+// graphics display and for the mouse modes ncurses does not set: button-event
+// tracking (drags) and the SGR report format, ESC [ ? 1002 h and
+// ESC [ ? 1006 h on taking the terminal, the same with l on giving it back.
 #include "platform/console/terminal.h"
 
 #include <clocale>
@@ -23,6 +26,7 @@
 #include "platform/console/cp437.h"
 #include "platform/graphics/graphics_present.h"
 #include "platform/console/key_decode.h"
+#include "platform/console/mouse.h"
 #include "platform/console/terminal_colours.h"
 #include "platform/console/terminal_input.h"
 
@@ -32,6 +36,8 @@ int graphicsActive();
 namespace {
 constexpr int ESC_WAIT_MS = 25;  // how long a lone Esc waits for the rest of a sequence
 constexpr long long POLL_INTERVAL_NS = 1000000;  // shortest time between two polls for keys
+constexpr char MOUSE_ON[] = "\x1b[?1002h\x1b[?1006h";
+constexpr char MOUSE_OFF[] = "\x1b[?1006l\x1b[?1002l";
 
 long long nowNs() {
   timespec t;
@@ -74,9 +80,30 @@ void drawCell(int row, int col, uint8_t ch, uint8_t attribute) {
   mvadd_wch(row, col, &cell);
 }
 
+// Writes bytes to the terminal; safe in a signal handler.
+void writeBytes(const char *bytes, long length) {
+  while (length > 0) {
+    ssize_t n = write(term.outputFd, bytes, static_cast<size_t>(length));
+    if (n <= 0) return;
+    bytes += n;
+    length -= n;
+  }
+}
+
+// Mouse reports on: ncurses asks for clicks (and stops them at endwin); the
+// drags and the SGR format are ours.
+void mouseOn() {
+  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | REPORT_MOUSE_POSITION | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
+  writeBytes(MOUSE_ON, sizeof MOUSE_ON - 1);
+}
+
+// Our mouse modes off; endwin, which follows, turns off ncurses' own.
+void mouseOff() { writeBytes(MOUSE_OFF, sizeof MOUSE_OFF - 1); }
+
 void restoreOnSignal(int sig) {
   if (term.active) {
     term.active = 0;
+    mouseOff();
     endwin();
   }
   std::signal(sig, SIG_DFL);
@@ -114,6 +141,8 @@ void start(const char *termName = nullptr, FILE *out = nullptr, FILE *in = nullp
   term.active = 1;
   term.shownValid = 0;
   std::memset(term.pairs, 0, sizeof term.pairs);
+  term.outputFd = out ? fileno(out) : STDOUT_FILENO;
+  mouseOn();
   installSignalHandlers();
 }
 
@@ -193,10 +222,13 @@ void pumpKeys(int block) {
   while (term.codes.empty()) {
     while (!term.input.empty()) {
       int consumed = 0, key = 0;
-      KeyDecodeResult r = decodeKeyBytes(term.input.data(), static_cast<int>(term.input.size()), &consumed, &key);
+      MouseEvent mouse{};
+      KeyDecodeResult r =
+          decodeKeyBytes(term.input.data(), static_cast<int>(term.input.size()), &consumed, &key, &mouse);
       if (r == DECODE_INCOMPLETE) break;
       term.input.erase(term.input.begin(), term.input.begin() + consumed);
       if (r == DECODE_KEY) queueKey(key);
+      if (r == DECODE_MOUSE) term.codes.push_back(mouseCode(mouse));
     }
     if (!term.codes.empty()) return;
     int c = fetchByte(term.input.empty() ? (block ? -1 : 0) : ESC_WAIT_MS);
@@ -224,13 +256,13 @@ int terminalIsActive() { return term.active; }
 
 void terminalStartOn(const char *termName, FILE *out, FILE *in) {
   start(termName, out, in);
-  term.outputFd = fileno(out);
   installSignalHandlersOff();
 }
 
 void terminalStop() {
   if (!term.active) return;
   term.active = 0;
+  mouseOff();
   endwin();
   std::fflush(stdout);
 }
@@ -252,6 +284,11 @@ int terminalKeyWaiting() {
   term.lastPollNs = now;
   pumpKeys(0);
   return term.codes.empty() ? 0 : 1;
+}
+
+int terminalPeekKeyByte() {
+  if (term.codes.empty() && term.active) pumpKeys(0);
+  return term.codes.empty() ? -1 : term.codes.front();
 }
 
 void terminalPresentNow() {
@@ -278,10 +315,5 @@ void terminalRedrawText() {
 
 void terminalWriteRaw(const char *bytes, long length) {
   std::fflush(stdout);
-  while (length > 0) {
-    ssize_t n = write(term.outputFd, bytes, static_cast<size_t>(length));
-    if (n <= 0) return;
-    bytes += n;
-    length -= n;
-  }
+  writeBytes(bytes, length);
 }

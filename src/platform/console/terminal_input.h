@@ -3,3 +3,6 @@
 
 int terminalReadKeyByte();
 int terminalKeyWaiting();
+// The next code already received, or -1; polls the terminal without
+// presenting the screen (no frame-rate wait).
+int terminalPeekKeyByte();

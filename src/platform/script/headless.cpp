@@ -11,6 +11,7 @@
 #include "platform/console/console.h"
 #include "platform/console/cp437.h"
 #include "platform/console/frontend.h"
+#include "platform/console/mouse.h"
 #include "platform/script/key_script.h"
 #include "platform/graphics/picture.h"
 
@@ -48,7 +49,9 @@ void runActions(ScriptKey &key) {
 void deliverNext() {
   ScriptKey &key = player.keys[player.next++];
   runActions(key);
-  if (key.code >= 0x80) {
+  if (isMouseCode(key.code)) {
+    player.typed.push_back(key.code);
+  } else if (key.code >= 0x80) {
     player.typed.push_back(0);
     player.typed.push_back(key.code - 0x80);
   } else {
@@ -97,6 +100,11 @@ int scriptKeyWaiting() {
     return 1;
   }
   return 0;
+}
+
+int scriptPeekKeyByte() {
+  deliverTypedAhead();
+  return player.typed.empty() ? -1 : player.typed.front();
 }
 
 void scriptWaitActions() {

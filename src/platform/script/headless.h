@@ -1,4 +1,5 @@
 // headless.h - the headless front end: keys from a key script, no terminal.
+// Mouse tokens queue mouse codes (platform/console/mouse.h).
 // When the script is used up and the program asks for another key, the
 // program ends with exit status 3.
 #pragma once
@@ -11,6 +12,8 @@ int startHeadless(const std::string &script, std::string *error);
 
 int scriptReadKeyByte();
 int scriptKeyWaiting();
+// The next code already typed (typed-ahead keys count), or -1; not a test.
+int scriptPeekKeyByte();
 // Runs the actions the script set for this whole-second wait (the first,
 // second, .. since the last key was delivered).
 void scriptWaitActions();

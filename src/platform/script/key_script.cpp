@@ -1,10 +1,12 @@
 // key_script.cpp - parses key scripts: plain characters are keys, <Name>
 // tokens name keys, <0xNN> gives a code, and <screen:..>, <attrs:..>,
-// <picture:..>, <ahead:N>, <idle:N>, <wait> are actions and timing marks.
+// <picture:..>, <ahead:N>, <idle:N>, <wait> are actions and timing marks;
+// <mouse:KIND:COL,ROW> and <wheel:up|down:COL,ROW> are mouse events.
 // Each <wait> moves the actions after it one whole-second wait further on.
 #include "platform/script/key_script.h"
 
 #include "platform/console/keys.h"
+#include "platform/console/mouse.h"
 
 #include <cstdlib>
 
@@ -27,6 +29,29 @@ long parseCount(const std::string &text, long limit) {
     if (c < '0' || c > '9') return -1;
   long n = std::strtol(text.c_str(), nullptr, 10);
   return n > limit ? -1 : n;
+}
+
+// The mouse code of <mouse:press|drag|release:COL,ROW> (the left button) or
+// <wheel:up|down:COL,ROW>, COL and ROW a cell of the 80x25 screen from 0;
+// -1 when malformed.
+int mouseTokenCode(const std::string &word, const std::string &arg) {
+  size_t colon = arg.find(':');
+  if (colon == std::string::npos) return -1;
+  std::string kind = arg.substr(0, colon), cell = arg.substr(colon + 1);
+  MouseEvent event{MOUSE_PRESS, 0, 0, 1};
+  if (word == "mouse" && kind == "press") event.kind = MOUSE_PRESS;
+  else if (word == "mouse" && kind == "drag") event.kind = MOUSE_DRAG;
+  else if (word == "mouse" && kind == "release") event.kind = MOUSE_RELEASE;
+  else if (word == "wheel" && kind == "up") event = {MOUSE_WHEEL_UP, 0, 0, 4};
+  else if (word == "wheel" && kind == "down") event = {MOUSE_WHEEL_DOWN, 0, 0, 5};
+  else return -1;
+  size_t comma = cell.find(',');
+  if (comma == std::string::npos) return -1;
+  long column = parseCount(cell.substr(0, comma), 79), row = parseCount(cell.substr(comma + 1), 24);
+  if (column < 0 || row < 0) return -1;
+  event.column = static_cast<int>(column);
+  event.row = static_cast<int>(row);
+  return mouseCode(event);
 }
 }  // namespace
 
@@ -103,6 +128,13 @@ int parseKeyScript(const std::string &text, std::vector<ScriptKey> *keys, std::s
       }
       if (word == "ahead") aheadLeft = n;
       else pending.idleTests = n;
+    } else if (word == "mouse" || word == "wheel") {
+      int code = mouseTokenCode(word, arg);
+      if (code < 0) {
+        *error = "bad mouse event <" + token + ">";
+        return 0;
+      }
+      addKey(code);
     } else if (token == "wait") {
       wait++;
     } else {
