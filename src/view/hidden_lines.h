@@ -1,0 +1,143 @@
+// hidden_lines.h - hidden-line removal for wire frames. Opaque triangles
+// (the cells of two-parameter surfaces) are rasterised into a buffer that
+// keeps, per pixel, the depth a point must reach to be seen there; points of
+// lines are then tested against it pixel by pixel for the screen, or a
+// segment is cut into its visible parameter intervals for vector output.
+//
+// Coordinates are screen pixels, x to the right and y downward, with the
+// centre of pixel (x, y) at the integer point (x, y). Depth grows toward the
+// viewer: a larger depth is nearer. Anything off the raster counts as seen,
+// since nothing is stored there that could hide it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct HiddenVertex {
+  float x, y;   // screen position in pixels
+  float depth;  // larger is nearer the viewer
+};
+
+// The part t0 <= t <= t1 of a segment p + t (q - p).
+struct HiddenSpan {
+  float t0, t1;
+};
+
+class HiddenLines {
+ public:
+  // Starts a frame on a raster of width x height pixels with nothing in it.
+  // The buffer is kept from frame to frame, so only a larger raster than any
+  // before allocates.
+  void begin(int width, int height);
+
+  // One opaque triangle. Triangles with a corner that is not finite, or
+  // with (next to) no area on the screen, hide nothing.
+  void addTriangle(HiddenVertex a, HiddenVertex b, HiddenVertex c);
+
+  // Every cell of a surface's grid of rows x cols nodes as two triangles;
+  // node (i, j) is at index i * stride + j of each plane. A node whose sx
+  // (or sy or depth) is not finite is a gap: no cell touching it hides
+  // anything. A grid with a single row or column has no cells.
+  void addGrid(const float *sx, const float *sy, const float *depth, int stride, int rows, int cols);
+
+  // Whether a point of a line at pixel (x, y) with this depth is in front of,
+  // or on, whatever covers that pixel. Points of a surface's own grid lines
+  // are on it: the test allows for the rounding of the drawn line to pixels
+  // (up to about a pixel sideways) at the occluder's depth slope, plus a
+  // small share of the depth range of all occluders for float rounding.
+  bool visible(int x, int y, float depth) const {
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(width_) ||
+        static_cast<unsigned>(y) >= static_cast<unsigned>(height_))
+      return true;
+    return seen(x, y, depth);
+  }
+
+  // Depth of pixel (x, y) of the drawn line from (x1, y1) to (x2, y2): the
+  // ends' depths interpolated by t along the major axis, t = (x - x1) /
+  // (x2 - x1) when |x2 - x1| >= |y2 - y1|, else (y - y1) / (y2 - y1); so at
+  // step i of n along that axis, t = i / n (see lineDepth).
+  static float depthAt(int x1, int y1, float d1, int x2, int y2, float d2, int x, int y);
+
+  // The same for step i of n: d1 + (d2 - d1) / n * i, exactly d2 at the end.
+  static float lineDepth(float d1, float d2, int64_t i, int64_t n) {
+    if (i >= n) return n == 0 ? d1 : d2;
+    return d1 + (d2 - d1) / static_cast<float>(n) * static_cast<float>(i);
+  }
+
+  // Calls plot(x, y) for each visible pixel of the ordinary line (x1, y1)-
+  // (x2, y2) that lies on the raster. The line is the one the screen draws:
+  // n steps along the major axis, the minor offset of step i being i * m / n
+  // rounded to nearest with halves away from the start; so the pixels
+  // plotted are always some of the plain line's pixels. Pixels off the
+  // raster are skipped, as the screen would clip them.
+  template <class Plot>
+  void forEachVisiblePixel(int x1, int y1, float d1, int x2, int y2, float d2, Plot &&plot) const;
+
+  // The visible parts of segment p -> q, in increasing t and merged, into
+  // spans (cleared first; its storage is reused). The segment is sampled at
+  // least once per pixel of its length; the border between a seen and a
+  // hidden sample is put halfway between them, so each border is within
+  // about a pixel of the true one. Parts off the raster count as seen. A
+  // segment with an end that is not finite gives no spans.
+  void visibleSpans(HiddenVertex p, HiddenVertex q, std::vector<HiddenSpan> &spans) const;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  // visible() for a pixel known to be on the raster.
+  bool seen(int x, int y, float depth) const {
+    return !(depth + slack_ < need_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
+  }
+  // Each fills the raster and says whether anything could be filled.
+  bool rasterise(HiddenVertex a, HiddenVertex b, HiddenVertex c);
+  bool rasteriseCell(HiddenVertex a, HiddenVertex b, HiddenVertex c, HiddenVertex d);
+  void noteDepths(float lo, float hi);
+
+  std::vector<float> need_;  // per pixel, the least depth still seen there
+  int width_ = 0, height_ = 0;
+  float lowDepth_ = 0, highDepth_ = 0;  // depth range of the occluders so far
+  bool anyDepth_ = false;
+  float slack_ = 0;  // allowance for float rounding, from that range
+};
+
+template <class Plot>
+void HiddenLines::forEachVisiblePixel(int x1, int y1, float d1, int x2, int y2, float d2, Plot &&plot) const {
+  const int64_t dx = static_cast<int64_t>(x2) - x1, dy = static_cast<int64_t>(y2) - y1;
+  const int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+  const bool xMajor = ax >= ay;
+  const int64_t n = xMajor ? ax : ay, m = xMajor ? ay : ax;
+  const int64_t a1 = xMajor ? x1 : y1, b1 = xMajor ? y1 : x1;
+  const int sa = (xMajor ? dx : dy) < 0 ? -1 : 1, sb = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const int64_t lastA = (xMajor ? width_ : height_) - 1;
+  // Only the steps whose major coordinate is on the raster.
+  int64_t lo = sa > 0 ? -a1 : a1 - lastA, hi = sa > 0 ? lastA - a1 : a1;
+  if (lo < 0) lo = 0;
+  if (hi > n) hi = n;
+  if (lo > hi) return;
+  // Step i's minor offset is q, the remainder of 2 i m + n over 2 n being r.
+  const int64_t twoN = 2 * n;
+  int64_t q = 0, r = n;
+  if (lo > 0) {
+    const __int128 start = static_cast<__int128>(2) * lo * m + n;
+    q = static_cast<int64_t>(start / twoN);
+    r = static_cast<int64_t>(start % twoN);
+  }
+  const float step = n == 0 ? 0.0f : (d2 - d1) / static_cast<float>(n);
+  const uint64_t lastB = static_cast<uint64_t>(xMajor ? height_ : width_) - 1;
+  int64_t b = b1 + sb * q;
+  for (int64_t i = lo;; ++i) {
+    if (static_cast<uint64_t>(b) <= lastB) {
+      const int a = static_cast<int>(a1 + sa * i);
+      const int x = xMajor ? a : static_cast<int>(b), y = xMajor ? static_cast<int>(b) : a;
+      const float d = i == n && n > 0 ? d2 : d1 + step * static_cast<float>(i);  // as lineDepth(d1, d2, i, n)
+      if (seen(x, y, d)) plot(x, y);
+    }
+    if (i == hi) break;
+    r += 2 * m;
+    const bool carry = r >= twoN;
+    r -= carry ? twoN : 0;
+    b += carry ? sb : 0;
+  }
+}
