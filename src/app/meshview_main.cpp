@@ -33,7 +33,7 @@ const char USAGE[] =
     "  --port NAME=PATH   printer port LPT1, LPT2, COM1..COM4 to PATH (lpt1.prn ..)\n"
     "  --render GRAPH --out FILE [--graphs PATH] [--size WxH] [--azimuth DEG]\n"
     "      [--elevation DEG] [--axes on|off] [--labels on|off] [--colour on|off]\n"
-    "      [--background black|white] [--native] [--turn-step DEG]\n"
+    "      [--background black|white] [--native] [--hidden] [--turn-step DEG]\n"
     "      [--printer 9pin|24pin] [--quality draft|medium|high]\n"
     "                     draw graph GRAPH (position or name) to FILE: .png, .svg,\n"
     "                     .pdf, .gif (a turn) or .prn (the printer stream)\n"

@@ -37,7 +37,7 @@ struct RenderOptions {
   int azimuth = -1, elevation = -1;  // -1: the graph's own view
   int axes = 1, labels = 0, colour = -1;
   SceneBackground background = SceneBackground::Black;
-  int native = 0, turnStep = -1, printer = -1;
+  int native = 0, turnStep = -1, printer = -1, hidden = 0;
   std::string quality = "draft";
 };
 
@@ -90,6 +90,7 @@ RenderOptions parseOptions(int argc, char **argv) {
       else if (!std::strcmp(v, "white")) o.background = SceneBackground::White;
       else fail(std::string("--background needs black or white, not ") + v);
     } else if (!std::strcmp(arg, "--native")) o.native = 1;
+    else if (!std::strcmp(arg, "--hidden")) o.hidden = 1;
     else if (!std::strcmp(arg, "--turn-step")) o.turnStep = static_cast<int>(wholeNumber(arg, value(), 1, 180));
     else if (!std::strcmp(arg, "--printer")) {
       const char *v = value();
@@ -138,6 +139,7 @@ void setUpView(const RenderOptions &o) {
   v.showGraph = 1;
   v.showAxes = static_cast<int16_t>(o.axes);
   v.showLabels = static_cast<int16_t>(o.labels);
+  v.hiddenLines = static_cast<int16_t>(o.hidden);
   int colour = o.colour >= 0 ? o.colour : settings.graphInColor;
   v.useColour = colour && getmaxcolor() >= 15 ? 1 : 0;
   computeView();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/records.h"
+#include "view/hidden_frame.h"
 #include "view/mesh.h"
 #include "view/view_state.h"
 #include "view/wire_frame.h"
@@ -21,6 +22,8 @@ constexpr double END_ON = 0.01;      // an axis shorter than this on the screen 
 struct SceneBuilder {
   Scene scene;
   double yScale = 1;  // the mode's rows stretched to a 4:3 picture
+  bool hiding = false;  // hidden lines on: segments cut to their seen parts
+  std::vector<HiddenSpan> spans;
 
   ScenePoint at(double unmirroredX, double y) const {
     return {static_cast<float>(viewState.maxX - unmirroredX), static_cast<float>(y * yScale)};
@@ -31,6 +34,27 @@ struct SceneBuilder {
     return at(ux, sy);
   }
 
+  // The seen parts of the segment from p to q (mode pixels, before the 4:3
+  // stretch, at depths dp and dq) added to line: a part that starts where
+  // the line ends continues it, any other starts a new polyline.
+  void seenParts(ScenePolyline &line, ScenePoint p, float dp, ScenePoint q, float dq) {
+    HiddenVertex a{p.x, static_cast<float>(p.y / yScale), dp}, b{q.x, static_cast<float>(q.y / yScale), dq};
+    hiddenLineBuffer().visibleSpans(a, b, spans);
+    for (const HiddenSpan &span : spans) {
+      ScenePoint from{p.x + (q.x - p.x) * span.t0, p.y + (q.y - p.y) * span.t0};
+      ScenePoint to{p.x + (q.x - p.x) * span.t1, p.y + (q.y - p.y) * span.t1};
+      if (span.t0 > 0 || line.points.empty()) {
+        if (line.points.size() >= 2) scene.polylines.push_back(line);
+        line.points.assign(1, from);
+      }
+      line.points.push_back(to);
+    }
+    if (spans.empty() || spans.back().t1 < 1) {
+      if (line.points.size() >= 2) scene.polylines.push_back(line);
+      line.points.clear();
+    }
+  }
+
   void axes() {
     const ViewState &v = viewState;
     float R = currentGraphRecord()->radius;
@@ -38,7 +62,14 @@ struct SceneBuilder {
     for (int k = AXIS_X; k <= AXIS_Z; k++) {
       double tip[3] = {0, 0, 0};
       tip[k] = R;
-      scene.polylines.push_back({AXIS_COLOUR, {origin, world(tip[0], tip[1], tip[2])}});
+      ScenePoint end = world(tip[0], tip[1], tip[2]);
+      if (!hiding) {
+        scene.polylines.push_back({AXIS_COLOUR, {origin, end}});
+        continue;
+      }
+      ScenePolyline line{AXIS_COLOUR, {}};
+      seenParts(line, origin, 0.0f, end, static_cast<float>(viewDepth(tip[0], tip[1], tip[2])));
+      if (line.points.size() >= 2) scene.polylines.push_back(line);
     }
     if (!v.showLabels) return;
     static const char *const letters[3] = {"x", "y", "z"};
@@ -61,7 +92,7 @@ struct SceneBuilder {
 
   // One row or column of a mesh, stride nodes apart: a polyline for every
   // run of segments of one colour, broken at nodes kept out of the picture.
-  void meshLine(const MeshBuffer *m, int i, int j, int di, int dj, int count) {
+  void meshLine(const MeshBuffer *m, const float *depth, int i, int j, int di, int dj, int count) {
     ScenePolyline line;
     line.colour = -1;
     auto flush = [&] {
@@ -90,7 +121,19 @@ struct SceneBuilder {
         line.points.push_back(last);
       }
       line.colour = colour;
-      line.points.push_back(p);
+      if (!hiding) {
+        line.points.push_back(p);
+        continue;
+      }
+      // The previous node is where the pen is; its seen parts decide.
+      int pi = i - di, pj = j - dj;
+      ScenePoint from = world(m->x[pi][pj], m->y[pi][pj], m->z[pi][pj]);
+      if (line.points.empty() || line.points.back().x != from.x || line.points.back().y != from.y) {
+        if (line.points.size() >= 2) scene.polylines.push_back(line);
+        line.points.clear();
+      }
+      seenParts(line, from, depth[pi * MESH_NODES + pj], p, depth[i * MESH_NODES + j]);
+      if (line.points.empty()) line.points.push_back(p);  // nothing seen: the pen still moves on
     }
     flush();
   }
@@ -100,12 +143,13 @@ struct SceneBuilder {
     const MeshBuffer *m = meshBuffer(slot);
     int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
     int xSkip = s->xSkip >= 1 ? s->xSkip : 1, ySkip = s->ySkip >= 1 ? s->ySkip : 1;
+    const float *depth = hiding ? meshNodeDepths(slot) : nullptr;
     for (int i = 0;; i = i + xSkip > lastI ? lastI : i + xSkip) {
-      meshLine(m, i, 0, 0, 1, lastJ + 1);
+      meshLine(m, depth, i, 0, 0, 1, lastJ + 1);
       if (i == lastI) break;
     }
     for (int j = 0;; j = j + ySkip > lastJ ? lastJ : j + ySkip) {
-      meshLine(m, 0, j, 1, 0, lastI + 1);
+      meshLine(m, depth, 0, j, 1, 0, lastI + 1);
       if (j == lastJ) break;
     }
   }
@@ -121,12 +165,14 @@ Scene currentGraphScene(SceneBackground background) {
   b.scene.height = (v.maxX + 1) * 3 / 4;
   b.yScale = static_cast<double>(b.scene.height) / (v.maxY + 1);
   computeCoefficients();
-  if (v.showAxes) b.axes();
   Graph *g = currentGraphRecord();
+  for (int k = 0; k < g->surfaceCount; k++) projectSurface(g, k);  // which nodes are left out
+  if (v.hiddenLines) {
+    buildHiddenLineBuffer(g, v.showGraph);
+    b.hiding = true;
+  }
+  if (v.showAxes) b.axes();
   if (v.showGraph)
-    for (int k = 0; k < g->surfaceCount; k++) {
-      projectSurface(g, k);  // which nodes are left out
-      b.surface(g, k);
-    }
+    for (int k = 0; k < g->surfaceCount; k++) b.surface(g, k);
   return b.scene;
 }

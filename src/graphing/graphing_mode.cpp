@@ -70,6 +70,7 @@ int enterGraphingMode() {
   v.labelsForced = 0;
   v.axesForced = 0;
   v.showInfo = 0;
+  v.hiddenLines = 0;  // a graph's kept view may turn it on
   v.doubleBuffer = settings.useDoubleBuffering && twoPages ? 1 : 0;
   if (!currentGraphRecord()) {
     messageBox("No current graph");
@@ -141,6 +142,10 @@ int graphingCommand(int key) {
     case 'L': v.showLabels = !v.showLabels; break;
     case 'S': savePictureCommand(); break;
     case 'I': v.showInfo = !v.showInfo; break;
+    case 'V':
+      v.hiddenLines = !v.hiddenLines;
+      v.reproject = 1;
+      break;
     case KEY_ENTER:
       if (v.showLabels) v.decrease = !v.decrease;
       redraw = 0;

@@ -103,6 +103,11 @@ void infoBoxScale(int *scaleX, int *scaleY);
 // its texts in the 8x8 font, each font pixel a block of scaleX x scaleY dots.
 void bandInfoBox(const InfoBox &box, int first, int last);
 
+// The same with hidden lines: only the dots no surface hides, through the
+// depth raster built for the printer's raster.
+void bandHiddenAxes(float radius, int first, int last);
+void bandHiddenSurface(const Graph *g, int slot, int first, int last);
+
 // --- The band writers -----------------------------------------------------
 int sendDraft9();
 int sendHigh9();

@@ -7,6 +7,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/ports/printer_port.h"
 #include "print/print.h"
+#include "view/hidden_frame.h"
 #include "model/records.h"
 #include "view/display_mode.h"
 #include "tui/tui.h"
@@ -51,11 +52,14 @@ int printBands(int showAxes) {
     infoBoxScale(&scaleX, &scaleY);
     info = layoutInfoBox(scaleX, scaleY, viewState.useColour);
   }
+  int hiding = viewState.hiddenLines;
+  if (hiding) buildHiddenLineBuffer(const_cast<Graph *>(g), 1);  // the page always shows the surfaces
   for (int b = 0; b < PAGE_BANDS && !aborted; b++) {
     clearBand();
     int first = b * rows + 1, last = (b + 1) * rows;
-    if (showAxes) bandAxes(g->radius, first, last);
-    for (int slot = 0; slot < g->surfaceCount; slot++) bandSurface(g, slot, first, last);
+    if (showAxes) hiding ? bandHiddenAxes(g->radius, first, last) : bandAxes(g->radius, first, last);
+    for (int slot = 0; slot < g->surfaceCount; slot++)
+      hiding ? bandHiddenSurface(g, slot, first, last) : bandSurface(g, slot, first, last);
     if (viewState.showInfo) bandInfoBox(info, first, last);
     aborted = mode.sendBand() == PRINT_ABORTED || escapeWaiting(0);
   }

@@ -5,6 +5,7 @@
 
 #include "model/records.h"
 #include "view/mesh.h"
+#include "view/hidden_frame.h"
 #include "view/view_state.h"
 #include "view/wire_frame.h"
 
@@ -48,7 +49,16 @@ void drawAxes() {
   }
 
   wireFrameKit.setColour(AXIS_COLOUR);
-  for (int k = AXIS_X; k <= AXIS_Z; k++) mirroredLine(cx, cy, tx[k], ty[k]);
+  for (int k = AXIS_X; k <= AXIS_Z; k++) {
+    if (v.hiddenLines) {  // from the origin, at depth 0, to the tip
+      double tip[3] = {0, 0, 0};
+      tip[k] = R;
+      hiddenSegment(v.maxX - cx, cy, 0.0f, v.maxX - tx[k], ty[k],
+                    static_cast<float>(viewDepth(tip[0], tip[1], tip[2])));
+    } else {
+      mirroredLine(cx, cy, tx[k], ty[k]);
+    }
+  }
   if (!v.showLabels) return;
 
   for (int k = AXIS_Z; k >= AXIS_X; k--) wireFrameKit.circle(v.maxX - tx[k], ty[k], TIP_CIRCLE_RADIUS);

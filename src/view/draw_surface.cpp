@@ -5,14 +5,21 @@
 
 #include "platform/graphics/graphics.h"
 #include "model/records.h"
+#include "view/hidden_frame.h"
 #include "view/info_overlay.h"
 #include "view/mesh.h"
 #include "view/view_state.h"
 #include "view/wire_frame.h"
 
-WireFrameKit wireFrameKit = {moveto, lineto, setcolor, line, circle, outtextxy, bar};
+namespace {
+void plotInColour(int x, int y) { putpixel(x, y, getcolor()); }
+}  // namespace
 
-void resetWireFrameKit() { wireFrameKit = WireFrameKit{moveto, lineto, setcolor, line, circle, outtextxy, bar}; }
+WireFrameKit wireFrameKit = {moveto, lineto, setcolor, line, circle, outtextxy, bar, plotInColour};
+
+void resetWireFrameKit() {
+  wireFrameKit = WireFrameKit{moveto, lineto, setcolor, line, circle, outtextxy, bar, plotInColour};
+}
 
 // Red for the lowest heights up to white for the highest.
 const int heightColours[HEIGHT_COLOUR_COUNT] = {4, 12, 14, 10, 2, 3, 11, 9, 1, 5, 13, 15, 15};
@@ -29,8 +36,10 @@ int heightColour(float h) {
 namespace {
 
 // One row or column: count nodes from the given ones, stride nodes apart in
-// the planes. The line is broken at every node kept out of the picture.
-void drawMeshLine(const int16_t *sx, const int16_t *sy, const float *z, int stride, int count) {
+// the planes. The line is broken at every node kept out of the picture. With
+// depths (hidden lines on) each segment is drawn only where it is seen.
+void drawMeshLine(const int16_t *sx, const int16_t *sy, const float *z, const float *depth, int stride,
+                  int count) {
   int colour = viewState.useColour, penDown = 0;
   for (int k = 0, at = 0; k < count; k++, at += stride) {
     if (sx[at] == MESH_GAP) {
@@ -38,12 +47,13 @@ void drawMeshLine(const int16_t *sx, const int16_t *sy, const float *z, int stri
       continue;
     }
     if (!penDown) {
-      wireFrameKit.moveTo(sx[at], sy[at]);
+      if (!depth) wireFrameKit.moveTo(sx[at], sy[at]);
       penDown = 1;
       continue;
     }
     if (colour) wireFrameKit.setColour(heightColour(z[at - stride] > z[at] ? z[at - stride] : z[at]));
-    wireFrameKit.lineTo(sx[at], sy[at]);
+    if (depth) hiddenSegment(sx[at - stride], sy[at - stride], depth[at - stride], sx[at], sy[at], depth[at]);
+    else wireFrameKit.lineTo(sx[at], sy[at]);
   }
 }
 
@@ -62,12 +72,13 @@ void drawSurface(Graph *g, int slot) {
   assert(s->xSkip >= 1 && s->ySkip >= 1);  // the editor and the file reader keep skips at 1 or more
   int xSkip = s->xSkip >= 1 ? s->xSkip : 1, ySkip = s->ySkip >= 1 ? s->ySkip : 1;
 
+  const float *depth = viewState.hiddenLines ? meshNodeDepths(slot) : nullptr;
   for (int i = 0;; i = nextLine(i, xSkip, lastI)) {
-    drawMeshLine(m->sx[i], m->sy[i], m->z[i], 1, lastJ + 1);
+    drawMeshLine(m->sx[i], m->sy[i], m->z[i], depth ? depth + i * MESH_NODES : nullptr, 1, lastJ + 1);
     if (i == lastI) break;
   }
   for (int j = 0;; j = nextLine(j, ySkip, lastJ)) {
-    drawMeshLine(&m->sx[0][j], &m->sy[0][j], &m->z[0][j], MESH_NODES, lastI + 1);
+    drawMeshLine(&m->sx[0][j], &m->sy[0][j], &m->z[0][j], depth ? depth + j : nullptr, MESH_NODES, lastI + 1);
     if (j == lastJ) break;
   }
 }
@@ -75,10 +86,15 @@ void drawSurface(Graph *g, int slot) {
 void drawFrame() {
   Graph *g = currentGraphRecord();
   computeCoefficients();
+  if (viewState.hiddenLines) {  // every surface placed before anything is drawn
+    for (int k = 0; k < g->surfaceCount; k++)
+      if (viewState.reproject) projectSurface(g, k);
+    buildHiddenLineBuffer(g, viewState.showGraph);
+  }
   if (viewState.showAxes) drawAxes();
   if (viewState.showGraph) {
     for (int k = 0; k < g->surfaceCount; k++) {
-      if (viewState.reproject) projectSurface(g, k);
+      if (viewState.reproject && !viewState.hiddenLines) projectSurface(g, k);
       drawSurface(g, k);
     }
   }

@@ -19,6 +19,7 @@ struct WireFrameKit {
   void (*circle)(int x, int y, int radius);
   void (*text)(int x, int y, const char *text);
   void (*bar)(int left, int top, int right, int bottom);  // filled in the drawing colour
+  void (*plot)(int x, int y);                             // one pixel in the drawing colour
 };
 extern WireFrameKit wireFrameKit;  // written by resetWireFrameKit and tests
 void resetWireFrameKit();

@@ -3,6 +3,7 @@
 // graphing mode gives for the same view, and the refusals with their exit
 // statuses, leaving no partial file.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -13,6 +14,23 @@ namespace {
 const char TWO_GRAPHS[] =
     "Saddle\n1\n0\n0\n0\ns\n2\nX*Y\n-1.0\n1.0\n-1.0\n1.0\n10\n1\n1\n"
     "Curve\n1\n0\n0\n0\nc\n4\nCOS(X)\nSIN(2X)\n0\n2PI\n12\n";
+
+// The total length of the lines of an SVG's paths ("M x y L x y ...").
+double drawnLength(const std::string &svg) {
+  double total = 0;
+  for (size_t at = svg.find(" d=\""); at != std::string::npos; at = svg.find(" d=\"", at + 1)) {
+    const char *p = svg.c_str() + at + 4;
+    double x = 0, y = 0, nx, ny;
+    char command;
+    int used;
+    while (std::sscanf(p, "%c%lf %lf%n", &command, &nx, &ny, &used) == 3 && (command == 'M' || command == 'L')) {
+      if (command == 'L') total += std::hypot(nx - x, ny - y);
+      x = nx, y = ny;
+      p += used;
+    }
+  }
+  return total;
+}
 
 class RenderTest : public testing::Test {
  protected:
@@ -92,6 +110,30 @@ TEST_F(RenderTest, PrinterStreamAndNativePictureMatchGraphingMode) {
   ASSERT_EQ(run.status, 3);
   ASSERT_EQ(render("--render 1 --out t.png --native --azimuth 51 --elevation 42").status, 0) << errors();
   EXPECT_TRUE(file("t.png") == file("turned.png"));
+}
+
+// V in graphing mode, --hidden on the command line: the same picture on the
+// screen, on paper and in the files, with less drawn than without.
+TEST_F(RenderTest, HiddenLinesOnScreenOnPaperAndInFiles) {
+  std::ofstream(dir / "graph.dat") << "Ball\n1\n0\n0\n0\ns\n6\nCOS(X)*COS(Y)\nSIN(X)*COS(Y)\nSIN(Y)\n0\n2PI\n"
+                                      "-PI/2\nPI/2\n20\n1\n1\n";
+  RunResult run = runProgram(dir.path, "gl<Enter>sgv<picture:screen.png>p<Enter><Esc>");
+  ASSERT_EQ(run.status, 3);
+  ASSERT_EQ(render("--render 1 --out native.png --native --hidden").status, 0) << errors();
+  EXPECT_TRUE(file("native.png") == file("screen.png"));
+  ASSERT_EQ(render("--render 1 --out hidden.prn --hidden").status, 0) << errors();
+  EXPECT_TRUE(file("hidden.prn") == file("lpt1.prn"));
+  ASSERT_EQ(render("--render 1 --out plain.prn").status, 0);
+  ASSERT_EQ(file("plain.prn").size(), file("hidden.prn").size());  // bit images of the same size
+  auto dots = [](const std::string &bytes) {
+    long n = 0;
+    for (unsigned char c : bytes) n += __builtin_popcount(c);
+    return n;
+  };
+  EXPECT_LT(dots(file("hidden.prn")), dots(file("plain.prn")) * 3 / 4);
+  ASSERT_EQ(render("--render 1 --out plain.svg").status, 0);
+  ASSERT_EQ(render("--render 1 --out hidden.svg --hidden").status, 0);
+  EXPECT_LT(drawnLength(file("hidden.svg")), drawnLength(file("plain.svg")) * 0.75);
 }
 
 TEST_F(RenderTest, RefusalsSayWhyAndLeaveNoFile) {

@@ -74,6 +74,8 @@ void lineto(int x, int y);
 int getx();
 int gety();
 void line(int x1, int y1, int x2, int y2);
+// The pixel (x, y) in colour; nothing off the screen.
+void putpixel(int x, int y, int colour);
 void circle(int x, int y, int radius);
 // The rectangle from (left, top) to (right, bottom), both corners included,
 // filled with the drawing colour (this kit has no separate fill colour);

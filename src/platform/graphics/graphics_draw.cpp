@@ -167,3 +167,11 @@ void bar(int left, int top, int right, int bottom) {
 // Sets one pixel of the active page when it is on the screen (the text
 // drawing uses it).
 void graphicsPlot(int64_t x, int64_t y) { plotClipped(x, y); }
+
+void putpixel(int x, int y, int colour) {
+  int saved = gfx.colour;
+  gfx.colour = colour & gfx.maxColour;
+  plotClipped(x, y);
+  gfx.colour = saved;
+  noteDrawing();
+}

@@ -1,0 +1,69 @@
+// hidden_frame.cpp - builds the depth raster of the current graph's surfaces
+// for one frame and draws segments through it pixel by pixel.
+#include "view/hidden_frame.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "model/equation_types.h"
+#include "model/records.h"
+#include "model/trig_tables.h"
+#include "view/mesh.h"
+#include "view/view_state.h"
+#include "view/wire_frame.h"
+
+namespace {
+HiddenLines buffer;
+// The screen position before truncation and the depth of every node.
+float nodeX[MESH_BUFFER_COUNT][MESH_NODES][MESH_NODES];
+float nodeY[MESH_BUFFER_COUNT][MESH_NODES][MESH_NODES];
+float nodeDepth[MESH_BUFFER_COUNT][MESH_NODES][MESH_NODES];
+}  // namespace
+
+HiddenLines &hiddenLineBuffer() { return buffer; }
+
+// The view turns world X, Y and Z (scaled per axis) so that the screen's x
+// runs along (-sin A, cos A, 0) and its y down along (cos A cos E, sin A cos
+// E, -sin E); the viewer looks along the remaining direction, and nearness
+// is the distance along (cos A sin E, sin A sin E, cos E).
+double viewDepth(double x, double y, double z) {
+  const ViewState &v = viewState;
+  const Graph *g = currentGraphRecord();
+  double sinA = SinTable[g->azimuth], cosA = CosTable[g->azimuth];
+  double sinE = SinTable[g->elevation], cosE = CosTable[g->elevation];
+  return x * v.axisPixels[AXIS_X] * cosA * sinE + y * v.axisPixels[AXIS_Y] * sinA * sinE +
+         z * v.axisPixels[AXIS_Z] * cosE;
+}
+
+void buildHiddenLineBuffer(Graph *g, int surfaces) {
+  const ViewState &v = viewState;
+  buffer.begin(v.maxX + 1, v.maxY + 1);
+  for (int slot = 0; slot < g->surfaceCount; slot++) {
+    const Surface *s = g->surfaces[slot];
+    const MeshBuffer *m = meshBuffer(slot);
+    int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
+    for (int i = 0; i <= lastI; i++)
+      for (int j = 0; j <= lastJ; j++) {
+        float X = m->x[i][j], Y = m->y[i][j], Z = m->z[i][j];
+        double ux, sy;
+        projectWorld(X, Y, Z, &ux, &sy);
+        bool gap = m->sx[i][j] == MESH_GAP;
+        nodeX[slot][i][j] = gap ? NAN : static_cast<float>(v.maxX - ux);
+        nodeY[slot][i][j] = gap ? NAN : static_cast<float>(sy);
+        nodeDepth[slot][i][j] = gap ? NAN : static_cast<float>(viewDepth(X, Y, Z));
+      }
+    if (surfaces && isTwoParameterType(s->type))
+      buffer.addGrid(&nodeX[slot][0][0], &nodeY[slot][0][0], &nodeDepth[slot][0][0], MESH_NODES, lastI + 1,
+                     lastJ + 1);
+  }
+}
+
+const float *meshNodeDepths(int slot) { return &nodeDepth[slot][0][0]; }
+
+// The ends are taken in the order the kit's line takes them (the smaller
+// coordinate along the major axis first), so that the pixels walked are
+// exactly those of the ordinary line.
+void hiddenSegment(int x1, int y1, float d1, int x2, int y2, float d2) {
+  hiddenSegmentDots(x1, y1, d1, x2, y2, d2, [](int x, int y) { wireFrameKit.plot(x, y); });
+}
