@@ -213,7 +213,24 @@ void BM_FrameTurned(benchmark::State &state) {
   }
   leaveGraphingMode();
 }
-BENCHMARK(BM_FrameTurned)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameTurned)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+// The same frame with hidden lines: the depth raster of the six surfaces'
+// cells built afresh, and every segment drawn pixel by pixel through it.
+void BM_FrameTurnedHidden(benchmark::State &state) {
+  enterHeadless("");
+  viewState.hiddenLines = 1;
+  for (auto _ : state) {
+    turnView(TURN_AZIMUTH, TURN_ADD);
+    viewState.reproject = 1;
+    cleardevice();
+    drawFrame();
+    benchmark::DoNotOptimize(graphicsVisiblePage()[1000]);
+  }
+  viewState.hiddenLines = 0;
+  leaveGraphingMode();
+}
+BENCHMARK(BM_FrameTurnedHidden)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 // A frame without projection (after a toggle that keeps the view).
 void BM_FrameRedrawn(benchmark::State &state) {
@@ -338,6 +355,10 @@ int main(int argc, char **argv) {
   double hand = reporter.fastest["BM_EvaluateSixSurfaces_handWritten"];
   if (row > 0 && hand > 0)
     std::printf("\nsix surfaces, row entry / hand-written: %.2f (goal at most 1.3)\n", row / hand);
+  double plain = reporter.fastest["BM_FrameTurned"], hidden = reporter.fastest["BM_FrameTurnedHidden"];
+  if (plain > 0 && hidden > 0)
+    std::printf("frame after a turn: plain %.0f us, hidden lines %.0f us (goal under 2000 us), hidden / plain: %.2f\n",
+                plain, hidden, hidden / plain);
   benchmark::Shutdown();
   return 0;
 }
