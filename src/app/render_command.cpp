@@ -170,18 +170,36 @@ int renderNative(const std::string &path, std::string *error) {
   return writeBytes(path, png, error);
 }
 
+constexpr int TURN_FRAME_DELAY = 4;  // hundredths of a second a frame of a turn
+
 int renderTurn(const RenderOptions &o, std::string *error) {
   Graph *g = currentGraphRecord();
   int step = o.turnStep > 0 ? o.turnStep : settings.angleStep;
   int frames = (360 + step - 1) / step, start = g->azimuth;
   std::vector<Scene> scenes;
+  std::vector<std::vector<uint8_t>> pages;
+  if (o.native) setgraphmode(graphMode);
   for (int f = 0; f < frames; f++) {
     g->azimuth = static_cast<int16_t>((start + f * step) % 360);
     computeView();
-    scenes.push_back(currentGraphScene(o.background));
+    viewState.reproject = 1;
+    if (!o.native) {
+      scenes.push_back(currentGraphScene(o.background));
+      continue;
+    }
+    cleardevice();
+    drawFrame();
+    const GraphicsModeInfo &mode = graphicsMode();
+    const uint8_t *page = graphicsVisiblePage();
+    pages.emplace_back(page, page + static_cast<size_t>(mode.width) * mode.height);
   }
   g->azimuth = static_cast<int16_t>(start);
-  return renderGif(scenes, ExportOptions{o.width, o.height}, 4, o.out.c_str(), error);
+  if (!o.native) return renderGif(scenes, ExportOptions{o.width, o.height}, TURN_FRAME_DELAY, o.out.c_str(), error);
+  const GraphicsModeInfo &mode = graphicsMode();
+  NativePalette palette;
+  palette.count = mode.colours;
+  for (int c = 0; c < mode.colours && c < 256; c++) graphicsPaletteColour(c, palette.rgb[c]);
+  return renderNativeGif(pages, mode.width, mode.height, palette, TURN_FRAME_DELAY, o.out.c_str(), error);
 }
 
 // The bytes the print command sends for this view, into the output.
@@ -236,7 +254,7 @@ int renderCommand(int argc, char **argv) {
     ext = extensionOf(o.out);
     if (ext != "png" && ext != "svg" && ext != "pdf" && ext != "gif" && ext != "prn")
       fail("--out needs a .png, .svg, .pdf, .gif or .prn file, not " + o.out);
-    if (o.native && ext != "png") fail("--native makes PNG pictures only");
+    if (o.native && ext != "png" && ext != "gif") fail("--native makes PNG and GIF pictures only");
   } catch (const UsageError &e) {
     std::fprintf(stderr, "meshview: %s\n", e.message.c_str());
     return 2;
@@ -264,8 +282,8 @@ int renderCommand(int argc, char **argv) {
 
   int done;
   if (ext == "prn") done = renderPrinterStream(o, &error);
-  else if (o.native) done = renderNative(o.out, &error);
   else if (ext == "gif") done = renderTurn(o, &error);
+  else if (o.native) done = renderNative(o.out, &error);
   else done = renderScene(currentGraphScene(o.background), ExportOptions{o.width, o.height}, o.out.c_str(), &error);
   if (done < 0) {
     std::fprintf(stderr, "meshview: %s\n", error.c_str());

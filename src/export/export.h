@@ -1,6 +1,7 @@
 // export.h - writing a scene to a picture file: PNG, SVG, PDF or GIF chosen
 // by the file name, and animated GIFs from a run of scenes.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,3 +28,14 @@ int renderScene(const Scene &scene, const ExportOptions &options, const char *pa
 // delayCentiseconds. Returns 1, or 0 with *error set (nothing left behind).
 int renderGif(const std::vector<Scene> &frames, const ExportOptions &options, int delayCentiseconds,
               const char *path, std::string *error);
+
+// The colours of an emulated graphics mode, by colour number.
+struct NativePalette {
+  int count = 0;
+  uint8_t rgb[256][3] = {};
+};
+// Pages of colour numbers (width x height each, row by row) as a looping
+// animated GIF in the mode's palette, delayCentiseconds a frame. Returns 1,
+// or 0 with *error set and no file left.
+int renderNativeGif(const std::vector<std::vector<uint8_t>> &pages, int width, int height,
+                    const NativePalette &palette, int delayCentiseconds, const char *path, std::string *error);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <gif_lib.h>
+#include <png.h>
 #include <sys/stat.h>
 
 #include "test_support.h"
@@ -136,6 +138,51 @@ TEST_F(RenderTest, HiddenLinesOnScreenOnPaperAndInFiles) {
   EXPECT_LT(drawnLength(file("hidden.svg")), drawnLength(file("plain.svg")) * 0.75);
 }
 
+// The RGB pixels of a PNG, or of each frame of a GIF.
+std::vector<uint8_t> pngPixels(const std::string &path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+  return rgb;
+}
+std::vector<std::vector<uint8_t>> gifFrames(const std::string &path) {
+  int error = 0;
+  GifFileType *gif = DGifOpenFileName(path.c_str(), &error);
+  std::vector<std::vector<uint8_t>> frames;
+  if (!gif || DGifSlurp(gif) != GIF_OK) return frames;
+  for (int f = 0; f < gif->ImageCount; f++) {
+    const SavedImage &image = gif->SavedImages[f];
+    const ColorMapObject *map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+    std::vector<uint8_t> rgb;
+    for (int k = 0; k < image.ImageDesc.Width * image.ImageDesc.Height; k++) {
+      const GifColorType &c = map->Colors[image.RasterBits[k]];
+      rgb.insert(rgb.end(), {c.Red, c.Green, c.Blue});
+    }
+    frames.push_back(rgb);
+  }
+  DGifCloseFile(gif, &error);
+  return frames;
+}
+
+// A native turn is the emulated screen frame by frame, as --native PNGs
+// of the same angles show it.
+TEST_F(RenderTest, ANativeTurnIsTheScreenFrameByFrame) {
+  ASSERT_EQ(render("--render 1 --out turn.gif --native --turn-step 90").status, 0) << errors();
+  std::vector<std::vector<uint8_t>> frames = gifFrames((dir / "turn.gif").string());
+  ASSERT_EQ(frames.size(), 4u);
+  for (int k = 0; k < 4; k++) {
+    SCOPED_TRACE(k);
+    std::string name = "f" + std::to_string(k) + ".png";
+    ASSERT_EQ(render("--render 1 --native --azimuth " + std::to_string(45 + 90 * k) + " --out " + name).status, 0);
+    std::vector<uint8_t> still = pngPixels((dir / name).string());
+    ASSERT_FALSE(still.empty());
+    EXPECT_TRUE(frames[static_cast<size_t>(k)] == still);
+  }
+}
+
 TEST_F(RenderTest, RefusalsSayWhyAndLeaveNoFile) {
   struct Case {
     int line;
@@ -149,7 +196,7 @@ TEST_F(RenderTest, RefusalsSayWhyAndLeaveNoFile) {
       {__LINE__, "--render 3 --out a.png", 2, "meshview: no graph 3 in graph.dat\n"},
       {__LINE__, "--render saddle --out a.png", 2, "meshview: no graph saddle in graph.dat\n"},
       {__LINE__, "--render 1 --out a.bmp", 2, "meshview: --out needs a .png, .svg, .pdf, .gif or .prn file, not a.bmp\n"},
-      {__LINE__, "--render 1 --out a.svg --native", 2, "meshview: --native makes PNG pictures only\n"},
+      {__LINE__, "--render 1 --out a.svg --native", 2, "meshview: --native makes PNG and GIF pictures only\n"},
       {__LINE__, "--render 1", 2, "meshview: --render needs --out FILE\n"},
       {__LINE__, "--render 1 --out a.prn --printer 9pin --quality medium", 2, "meshview: the printer has no medium quality\n"},
       {__LINE__, "--render 1 --out missing/a.png", 1, "meshview: missing/a.png: No such file or directory\n"},
