@@ -5,6 +5,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstring>
@@ -58,6 +59,7 @@ cairo_status_t encodePng(cairo_surface_t *surface, SceneBackground background, F
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, entries, 256);
   png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_RLE);  // long runs of background: runs are all that pay
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_write_info(png, info);
   for (int y = 0; y < height; y++) {
@@ -74,7 +76,7 @@ cairo_status_t writePng(const Scene &scene, const SceneFit &fit, FdSink *sink) {
   // Opaque throughout, so no alpha channel: the PNG comes out as plain RGB.
   cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, fit.outWidth, fit.outHeight);
   cairo_t *cr = cairo_create(surface);
-  drawScene(cr, scene, fit);
+  drawScene(cr, scene, fit, CAIRO_ANTIALIAS_FAST);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   if (status == CAIRO_STATUS_SUCCESS) status = encodePng(surface, scene.background, sink);
