@@ -113,13 +113,10 @@ struct RunResult {
   std::string output;  // standard output
 };
 
-// Runs the program headless on a key script in directory dir.
-inline RunResult runProgram(const std::filesystem::path &dir, const std::string &script,
-                            const std::string &extraArgs = "") {
-  std::filesystem::path scriptPath = dir / "keys.txt";
-  std::ofstream(scriptPath, std::ios::binary) << script;
-  std::string command = "cd '" + dir.string() + "' && '" MESHVIEW_BINARY "' --keys-file keys.txt " + extraArgs +
-                        " 2>stderr.txt";
+// Runs the program with the arguments in directory dir, its standard error
+// going to stderr.txt there.
+inline RunResult runMeshview(const std::filesystem::path &dir, const std::string &args) {
+  std::string command = "cd '" + dir.string() + "' && '" MESHVIEW_BINARY "' " + args + " 2>stderr.txt";
   RunResult result{-1, ""};
   FILE *pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -129,4 +126,11 @@ inline RunResult runProgram(const std::filesystem::path &dir, const std::string 
   int status = pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
+}
+
+// Runs the program headless on a key script in directory dir.
+inline RunResult runProgram(const std::filesystem::path &dir, const std::string &script,
+                            const std::string &extraArgs = "") {
+  std::ofstream(dir / "keys.txt", std::ios::binary) << script;
+  return runMeshview(dir, "--keys-file keys.txt " + extraArgs);
 }

@@ -38,18 +38,7 @@ class RenderTest : public testing::Test {
  protected:
   TempDir dir;
   void SetUp() override { std::ofstream(dir / "graph.dat") << TWO_GRAPHS; }
-  // Runs meshview with the arguments in the test's directory.
-  RunResult render(const std::string &args) {
-    std::string command = "cd '" + dir.path.string() + "' && '" MESHVIEW_BINARY "' " + args + " 2>stderr.txt";
-    RunResult result{-1, ""};
-    FILE *pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return result;
-  }
+  RunResult render(const std::string &args) { return runMeshview(dir.path, args); }
   std::string file(const std::string &name) const { return readWholeFile(dir / name); }
   std::string errors() const { return file("stderr.txt"); }
   // The files in the directory but graph.dat and stderr.txt.

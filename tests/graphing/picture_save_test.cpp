@@ -32,8 +32,7 @@ TEST(PictureSave, SavesPngAndSvgNamedAfterTheGraphAndTheView) {
   EXPECT_TRUE(readWholeFile(dir / "shot-during.png") != readWholeFile(dir / "shot-before.png"));
   EXPECT_TRUE(readWholeFile(dir / "shot-after.png") == readWholeFile(dir / "shot-before.png"));
   // What was saved is the picture without the message: the render command's.
-  std::string command = "cd '" + dir.path.string() + "' && '" MESHVIEW_BINARY "' --render 1 --out shot-render.svg";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(runMeshview(dir.path, "--render 1 --out shot-render.svg").status, 0);
   EXPECT_TRUE(readWholeFile(dir / "Sad_dle_one-45-45.svg") == readWholeFile(dir / "shot-render.svg"));
   EXPECT_TRUE(readWholeFile(dir / "Sad_dle_one-45-45-2.png") == readWholeFile(dir / "Sad_dle_one-45-45.png"));
 }

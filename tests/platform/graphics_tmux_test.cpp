@@ -1,13 +1,10 @@
 // graphics_tmux_test.cpp - graphics in a real terminal: tmux runs this test
 // binary as a small program that shows a text screen, switches to graphics,
 // draws, and switches back; capture-pane reads what tmux shows at each step.
-#include <chrono>
-#include <thread>
-
 #include "graphics_test_support.h"
 #include "platform/console/console.h"
 #include "platform/console/frontend.h"
-#include "test_support.h"
+#include "tmux_fixture.h"
 
 namespace {
 
@@ -47,40 +44,23 @@ int brailleCount(const std::string &text) {
   platformExit(0);
 }
 
-class GraphicsTmuxTest : public testing::Test {
+class GraphicsTmuxTest : public TmuxFixture {
  protected:
-  std::string server = uniqueServerName("meshview-gfx-test-");
-
   void SetUp() override {
     if (std::getenv(CHILD_VARIABLE)) runChild();
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-  }
-  void TearDown() override { tmux("kill-server"); }
-
-  std::string tmux(const std::string &args) {
-    return shellOutput("tmux -L " + server + " -f /dev/null " + args + " 2>/dev/null");
-  }
-  std::string capture() { return tmux("capture-pane -p"); }
-  bool waitFor(const std::function<bool(const std::string &)> &seen) {
-    for (int i = 0; i < 300; i++) {  // fifteen seconds on a loaded machine
-      if (seen(capture())) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    TmuxFixture::SetUp();
   }
 };
 
 TEST_F(GraphicsTmuxTest, BrailleWhileInGraphicsThenTheTextScreenExactly) {
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string command = std::string(CHILD_VARIABLE) + "=1 '" + self +
-                        "' --gtest_filter=GraphicsTmuxTest.*; echo exit=$?; sleep 60";
-  tmux("new-session -d -x 100 -y 30 \"" + command + "\"");
+  startPane(100, 30, std::string(CHILD_VARIABLE) + "=1 '" + self + "' --gtest_filter=GraphicsTmuxTest.*");
 
-  ASSERT_TRUE(waitFor([](const std::string &s) { return s.find("TEXT SCREEN BEFORE GRAPHICS") != std::string::npos; }));
+  ASSERT_TRUE(waitUntil([](const std::string &s) { return s.find("TEXT SCREEN BEFORE GRAPHICS") != std::string::npos; }));
   std::string textScreen = capture();
   tmux("send-keys x");
 
-  ASSERT_TRUE(waitFor([](const std::string &s) { return brailleCount(s) > 100; }));
+  ASSERT_TRUE(waitUntil([](const std::string &s) { return brailleCount(s) > 100; }));
   std::string picture = capture();
   EXPECT_EQ(picture.find("TEXT SCREEN"), std::string::npos);
   // The frame round the screen: the picture's first row is braille across
@@ -89,11 +69,11 @@ TEST_F(GraphicsTmuxTest, BrailleWhileInGraphicsThenTheTextScreenExactly) {
   EXPECT_LE(brailleCount(screenRow(picture, 1)), 82);
   tmux("send-keys x");
 
-  ASSERT_TRUE(waitFor([](const std::string &s) { return s.find("TEXT SCREEN") != std::string::npos; }));
+  ASSERT_TRUE(waitUntil([](const std::string &s) { return s.find("TEXT SCREEN") != std::string::npos; }));
   EXPECT_EQ(capture(), textScreen);
   EXPECT_EQ(brailleCount(capture()), 0);
   tmux("send-keys x");
-  EXPECT_TRUE(waitFor([](const std::string &s) { return s.find("exit=0") != std::string::npos; }));
+  EXPECT_TRUE(waitUntil([](const std::string &s) { return s.find("exit=0") != std::string::npos; }));
 }
 
 }  // namespace
