@@ -139,19 +139,10 @@ struct SceneBuilder {
   }
 
   void surface(Graph *g, int slot) {
-    const Surface *s = g->surfaces[slot];
     const MeshBuffer *m = meshBuffer(slot);
-    int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
-    int xSkip = s->xSkip >= 1 ? s->xSkip : 1, ySkip = s->ySkip >= 1 ? s->ySkip : 1;
     const float *depth = hiding ? meshNodeDepths(slot) : nullptr;
-    for (int i = 0;; i = i + xSkip > lastI ? lastI : i + xSkip) {
-      meshLine(m, depth, i, 0, 0, 1, lastJ + 1);
-      if (i == lastI) break;
-    }
-    for (int j = 0;; j = j + ySkip > lastJ ? lastJ : j + ySkip) {
-      meshLine(m, depth, 0, j, 1, 0, lastI + 1);
-      if (j == lastJ) break;
-    }
+    forEachGridLine(g->surfaces[slot],
+                    [&](int i, int j, int di, int dj, int count) { meshLine(m, depth, i, j, di, dj, count); });
   }
 };
 

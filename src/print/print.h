@@ -104,8 +104,9 @@ void infoBoxScale(int *scaleX, int *scaleY);
 void bandInfoBox(const InfoBox &box, int first, int last);
 
 // The same with hidden lines: only the dots no surface hides, through the
-// depth raster built for the printer's raster.
-void bandHiddenAxes(float radius, int first, int last);
+// depth raster built for the printer's raster. A segment's ends lie at
+// depths d1 and d2.
+void bandSeenSegment(int x1, int y1, float d1, int x2, int y2, float d2, int first, int last);
 void bandHiddenSurface(const Graph *g, int slot, int first, int last);
 
 // --- The band writers -----------------------------------------------------

@@ -21,14 +21,20 @@ void bandSurface(const Graph *g, int slot, int first, int last) {
 
 namespace {
 // The three axes from the picture's origin to the projections of (R, 0, 0),
-// (0, R, 0) and (0, 0, R), R the graph's radius.
-void bandAxes(float radius, int first, int last) {
+// (0, R, 0) and (0, 0, R), R the graph's radius; with hidden lines only
+// their seen dots, from depth 0 at the origin.
+void bandAxes(float radius, int hiding, int first, int last) {
   const ViewState &v = viewState;
   for (int k = AXIS_X; k <= AXIS_Z; k++) {
     double tip[3] = {0, 0, 0}, unmirroredX, y;
     tip[k] = radius;
     projectWorld(tip[0], tip[1], tip[2], &unmirroredX, &y);
-    bandLine(v.centreX, v.centreY, static_cast<int>(v.maxX - unmirroredX), static_cast<int>(y), first, last);
+    int tipX = static_cast<int>(v.maxX - unmirroredX), tipY = static_cast<int>(y);
+    if (hiding)
+      bandSeenSegment(v.centreX, v.centreY, 0.0f, tipX, tipY, static_cast<float>(viewDepth(tip[0], tip[1], tip[2])),
+                      first, last);
+    else
+      bandLine(v.centreX, v.centreY, tipX, tipY, first, last);
   }
 }
 
@@ -57,7 +63,7 @@ int printBands(int showAxes) {
   for (int b = 0; b < PAGE_BANDS && !aborted; b++) {
     clearBand();
     int first = b * rows + 1, last = (b + 1) * rows;
-    if (showAxes) hiding ? bandHiddenAxes(g->radius, first, last) : bandAxes(g->radius, first, last);
+    if (showAxes) bandAxes(g->radius, hiding, first, last);
     for (int slot = 0; slot < g->surfaceCount; slot++)
       hiding ? bandHiddenSurface(g, slot, first, last) : bandSurface(g, slot, first, last);
     if (viewState.showInfo) bandInfoBox(info, first, last);

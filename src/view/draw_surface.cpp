@@ -57,30 +57,17 @@ void drawMeshLine(const int16_t *sx, const int16_t *sy, const float *z, const fl
   }
 }
 
-// The next line index after `at`, never beyond last, which is always drawn.
-inline int nextLine(int at, int skip, int last) {
-  at += skip;
-  return at > last ? last : at;
-}
-
 }  // namespace
 
 void drawSurface(Graph *g, int slot) {
   const Surface *s = g->surfaces[slot];
   const MeshBuffer *m = meshBuffer(slot);
-  int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
   assert(s->xSkip >= 1 && s->ySkip >= 1);  // the editor and the file reader keep skips at 1 or more
-  int xSkip = s->xSkip >= 1 ? s->xSkip : 1, ySkip = s->ySkip >= 1 ? s->ySkip : 1;
-
   const float *depth = viewState.hiddenLines ? meshNodeDepths(slot) : nullptr;
-  for (int i = 0;; i = nextLine(i, xSkip, lastI)) {
-    drawMeshLine(m->sx[i], m->sy[i], m->z[i], depth ? depth + i * MESH_NODES : nullptr, 1, lastJ + 1);
-    if (i == lastI) break;
-  }
-  for (int j = 0;; j = nextLine(j, ySkip, lastJ)) {
-    drawMeshLine(&m->sx[0][j], &m->sy[0][j], &m->z[0][j], depth ? depth + j : nullptr, MESH_NODES, lastI + 1);
-    if (j == lastJ) break;
-  }
+  forEachGridLine(s, [&](int i, int j, int di, int dj, int count) {
+    int at = i * MESH_NODES + j;
+    drawMeshLine(&m->sx[i][j], &m->sy[i][j], &m->z[i][j], depth ? depth + at : nullptr, di * MESH_NODES + dj, count);
+  });
 }
 
 void drawFrame() {

@@ -27,18 +27,29 @@ HiddenLines &hiddenLineBuffer() { return buffer; }
 // runs along (-sin A, cos A, 0) and its y down along (cos A cos E, sin A cos
 // E, -sin E); the viewer looks along the remaining direction, and nearness
 // is the distance along (cos A sin E, sin A sin E, cos E).
-double viewDepth(double x, double y, double z) {
+namespace {
+// Depth per world unit along X, Y and Z under the current view.
+struct DepthCoefficients {
+  double x, y, z;
+};
+DepthCoefficients depthCoefficients() {
   const ViewState &v = viewState;
   const Graph *g = currentGraphRecord();
   double sinA = SinTable[g->azimuth], cosA = CosTable[g->azimuth];
   double sinE = SinTable[g->elevation], cosE = CosTable[g->elevation];
-  return x * v.axisPixels[AXIS_X] * cosA * sinE + y * v.axisPixels[AXIS_Y] * sinA * sinE +
-         z * v.axisPixels[AXIS_Z] * cosE;
+  return {v.axisPixels[AXIS_X] * cosA * sinE, v.axisPixels[AXIS_Y] * sinA * sinE, v.axisPixels[AXIS_Z] * cosE};
+}
+}  // namespace
+
+double viewDepth(double x, double y, double z) {
+  DepthCoefficients d = depthCoefficients();
+  return x * d.x + y * d.y + z * d.z;
 }
 
 void buildHiddenLineBuffer(Graph *g, int surfaces) {
   const ViewState &v = viewState;
   buffer.begin(v.maxX + 1, v.maxY + 1);
+  const DepthCoefficients d = depthCoefficients();
   for (int slot = 0; slot < g->surfaceCount; slot++) {
     const Surface *s = g->surfaces[slot];
     const MeshBuffer *m = meshBuffer(slot);
@@ -51,7 +62,7 @@ void buildHiddenLineBuffer(Graph *g, int surfaces) {
         bool gap = m->sx[i][j] == MESH_GAP;
         nodeX[slot][i][j] = gap ? NAN : static_cast<float>(v.maxX - ux);
         nodeY[slot][i][j] = gap ? NAN : static_cast<float>(sy);
-        nodeDepth[slot][i][j] = gap ? NAN : static_cast<float>(viewDepth(X, Y, Z));
+        nodeDepth[slot][i][j] = gap ? NAN : static_cast<float>(X * d.x + Y * d.y + Z * d.z);
       }
     if (surfaces && isTwoParameterType(s->type))
       buffer.addGrid(&nodeX[slot][0][0], &nodeY[slot][0][0], &nodeDepth[slot][0][0], MESH_NODES, lastI + 1,

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/records.h"
+
 struct Graph;
 struct Surface;
 
@@ -35,6 +37,12 @@ MeshBuffer *meshBuffer(int slot);
 // kept within the buffer.
 int lastMeshNode(int points);
 
+// Calls line(i, j, di, dj, count) for each line the wire frame of surface s
+// draws: every xSkip-th row, then every ySkip-th column, the last row and
+// column always; each runs count nodes from node [i][j], stepping [di][dj].
+template <class Line>
+void forEachGridLine(const Surface *s, Line &&line);
+
 // On entry to graphing mode: the "Please wait" row, evaluation of every
 // surface whose mesh is not valid, the graph's radius and the colour ramp.
 void prepareGraph();
@@ -44,3 +52,17 @@ void evaluateSurface(Surface *s, int slot);
 // Screen positions of the nodes of slot `slot` of graph g under the current
 // coefficients.
 void projectSurface(Graph *g, int slot);
+
+template <class Line>
+void forEachGridLine(const Surface *s, Line &&line) {
+  int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
+  int xSkip = s->xSkip >= 1 ? s->xSkip : 1, ySkip = s->ySkip >= 1 ? s->ySkip : 1;
+  for (int i = 0;; i = i + xSkip > lastI ? lastI : i + xSkip) {
+    line(i, 0, 0, 1, lastJ + 1);
+    if (i == lastI) break;
+  }
+  for (int j = 0;; j = j + ySkip > lastJ ? lastJ : j + ySkip) {
+    line(0, j, 1, 0, lastI + 1);
+    if (j == lastJ) break;
+  }
+}
