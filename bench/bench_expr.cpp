@@ -26,8 +26,8 @@ double benchTwo = 2.0;
 
 namespace {
 
-constexpr int GRID = 41;                 // nodes along x and along y
-constexpr double LOWER = -2.0;           // lower bound of x and of y
+constexpr int GRID = 41;                   // nodes along x and along y
+constexpr double LOWER = -2.0;             // lower bound of x and of y
 constexpr float STEP = 4.0f / (GRID - 1);  // grid step, single precision as stored
 
 // The hand-written formulas: the operations of the compiled forms in the same
@@ -35,9 +35,7 @@ constexpr float STEP = 4.0f / (GRID - 1);  // grid step, single precision as sto
 double sinCos(double x, double y, double) { return std::sin(x) * std::cos(y); }
 double saddle(double x, double y, double two) { return std::pow(x, two) - std::pow(y, two); }
 double bell(double x, double y, double two) { return std::exp(-(std::pow(x, two) + std::pow(y, two))); }
-double cone(double x, double y, double two) {
-  return std::sqrt(std::fabs(std::pow(x, two) + std::pow(y, two)));
-}
+double cone(double x, double y, double two) { return std::sqrt(std::fabs(std::pow(x, two) + std::pow(y, two))); }
 double reciprocal(double x, double, double) { return 1 / flooredDivisor(x); }
 double torusX(double x, double y, double) { return (3 + std::cos(y)) * std::cos(x); }
 double torusY(double x, double y, double) { return (3 + std::cos(y)) * std::sin(x); }
@@ -47,8 +45,7 @@ double ellipsoidY(double x, double y, double) { return 3 * std::sin(x) * std::si
 double ellipsoidZ(double, double y, double) { return 4 * std::cos(y); }
 double parabola(double x, double, double two) { return 2 * std::pow(x, two) + 1; }
 double monkey(double x, double y, double two) {
-  return x * y * (std::pow(x, two) - std::pow(y, two)) /
-         flooredDivisor(std::pow(x, two) + std::pow(y, two) + 1);
+  return x * y * (std::pow(x, two) - std::pow(y, two)) / flooredDivisor(std::pow(x, two) + std::pow(y, two) + 1);
 }
 
 // Calls node(k, u, v) for node k of the grid at parameters (u, v), stepping
@@ -74,10 +71,10 @@ void handGrid(double *out) {
 }
 
 struct Formula {
-  const char *text;            // as typed in Meshview
-  const char *muparserText;    // the same formula in muparser's syntax
-  void (*hand)(double *out);   // hand-written grid
-  CompiledExpr compiled;       // filled at start
+  const char *text;           // as typed in Meshview
+  const char *muparserText;   // the same formula in muparser's syntax
+  void (*hand)(double *out);  // hand-written grid
+  CompiledExpr compiled;      // filled at start
 };
 
 Formula workload[] = {
@@ -207,8 +204,10 @@ void printRatios(const RatioReporter &r) {
     std::printf("| %s | %.1f |", what.c_str(), hand);
     for (int kind = 1; kind < 4; ++kind) {
       double t = r.time(kind, what);
-      if (t > 0.0) std::printf(" %.2f |", t / hand);
-      else std::printf(" - |");
+      if (t > 0.0)
+        std::printf(" %.2f |", t / hand);
+      else
+        std::printf(" - |");
     }
     std::printf("\n");
   }
@@ -217,8 +216,7 @@ void printRatios(const RatioReporter &r) {
   if (hand <= 0.0) return;
   std::printf("\nrow entry / hand-written, whole workload: %.2f (goal at most 1.1)\n", r.time(1, all) / hand);
   std::printf("row entry / hand-written, worst formula: %.2f (goal at most 1.2)\n", worstRow);
-  std::printf("per-point evaluate / hand-written, whole workload: %.2f (goal at most 1.5)\n",
-              r.time(2, all) / hand);
+  std::printf("per-point evaluate / hand-written, whole workload: %.2f (goal at most 1.5)\n", r.time(2, all) / hand);
   if (r.time(3, all) > 0.0)
     std::printf("row entry / muparser, whole workload: %.2f (goal below 1)\n", r.time(1, all) / r.time(3, all));
 }

@@ -83,7 +83,8 @@ void BM_PresentFullScreenChange(benchmark::State &state) {
     terminalPresentNow();
   }
   std::fflush(out);
-  state.counters["bytes/present"] = static_cast<double>(bytesWritten(out) - before) / static_cast<double>(state.iterations());
+  state.counters["bytes/present"] =
+      static_cast<double>(bytesWritten(out) - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PresentFullScreenChange)->Unit(benchmark::kMicrosecond);
 
@@ -101,7 +102,8 @@ void BM_PresentOneCellChange(benchmark::State &state) {
     terminalPresentNow();
   }
   std::fflush(out);
-  state.counters["bytes/present"] = static_cast<double>(bytesWritten(out) - before) / static_cast<double>(state.iterations());
+  state.counters["bytes/present"] =
+      static_cast<double>(bytesWritten(out) - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PresentOneCellChange)->Unit(benchmark::kMicrosecond);
 

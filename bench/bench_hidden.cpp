@@ -73,9 +73,10 @@ Scene makeScene() {
       }
     auto node = [&](int i, int j) { return static_cast<size_t>(i * kNodes + j); };
     auto add = [&](size_t k1, size_t k2) {
-      scene.segments.push_back({static_cast<int>(std::lround(surface.sx[k1])), static_cast<int>(std::lround(surface.sy[k1])),
-                                static_cast<int>(std::lround(surface.sx[k2])), static_cast<int>(std::lround(surface.sy[k2])),
-                                surface.depth[k1], surface.depth[k2]});
+      scene.segments.push_back({static_cast<int>(std::lround(surface.sx[k1])),
+                                static_cast<int>(std::lround(surface.sy[k1])),
+                                static_cast<int>(std::lround(surface.sx[k2])),
+                                static_cast<int>(std::lround(surface.sy[k2])), surface.depth[k1], surface.depth[k2]});
     };
     for (int i = 0; i < kNodes; ++i)
       for (int j = 0; j + 1 < kNodes; ++j) {

@@ -91,7 +91,8 @@ inline void handNode(Surface *s, MeshBuffer *m, int i, int j, double f, double g
   double X = f + s->centre[0], Y = g + s->centre[1], Z = h + s->centre[2];
   if (std::fabs(X) <= FLT_MAX && std::fabs(Y) <= FLT_MAX && std::fabs(Z) <= FLT_MAX) {
     float x = static_cast<float>(X), y = static_cast<float>(Y), z = static_cast<float>(Z);
-    double r = std::fabs(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z));
+    double r =
+        std::fabs(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z));
     if (r <= FLT_MAX) {
       m->x[i][j] = x;
       m->y[i][j] = y;
@@ -316,7 +317,8 @@ void terminalRotation(benchmark::State &state, int framesPerSecond) {
   terminal.type("c\x1b[C");
   long before = terminal.bytes;
   runContinuous(state);
-  state.counters["KB/frame"] = static_cast<double>(terminal.bytes - before) / 1024.0 / static_cast<double>(state.iterations());
+  state.counters["KB/frame"] =
+      static_cast<double>(terminal.bytes - before) / 1024.0 / static_cast<double>(state.iterations());
   leaveGraphingMode();
 }
 

@@ -43,7 +43,10 @@ void requireWellFormed(const CompiledExpr &form) {
       case KIND_OPERAND: ++depth; break;
       case KIND_FUNCTION:
       case KIND_NEGATION: require(depth >= 1); break;
-      case KIND_BINARY: require(depth >= 2); --depth; break;
+      case KIND_BINARY:
+        require(depth >= 2);
+        --depth;
+        break;
       default: require(false);
     }
     require(depth <= MAX_EXPR_ENTRIES);

@@ -38,8 +38,10 @@ void loadGraphsOrExit(const char *path) {
 }
 
 void saveGraphsCommand() {
-  if (!saveGraphs()) messageBox("Can't write data file");
-  else storeMovedGraphViews();
+  if (!saveGraphs())
+    messageBox("Can't write data file");
+  else
+    storeMovedGraphViews();
 }
 
 void saveSetupCommand() {

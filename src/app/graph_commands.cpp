@@ -75,8 +75,10 @@ void addGraph() {
   graphTable.graphCount = static_cast<int8_t>(k);
   graphTable.currentGraph = static_cast<int16_t>(oldGraph);
   graphTable.currentSurface = static_cast<int16_t>(oldSurface);
-  if (oldGraph < 0) closeSummaryWindow();
-  else showSurfaceSummary();
+  if (oldGraph < 0)
+    closeSummaryWindow();
+  else
+    showSurfaceSummary();
 }
 
 void deleteGraph() {

@@ -47,7 +47,8 @@ const char USAGE[] =
     "(each <wait> moves the actions after it into the next whole-second wait).\n"
     "<mouse:press:C,R>, <mouse:drag:C,R>, <mouse:release:C,R> (left button) and\n"
     "<wheel:up:C,R>, <wheel:down:C,R> are mouse events at cell column C, row R\n"
-    "of the 80x25 screen, both from 0.\n"    "A headless run that uses up its script ends with exit status 3.\n";
+    "of the 80x25 screen, both from 0.\n"
+    "A headless run that uses up its script ends with exit status 3.\n";
 
 [[noreturn]] void usageError(const std::string &message) {
   std::fprintf(stderr, "meshview: %s\n(see meshview --help)\n", message.c_str());

@@ -70,40 +70,58 @@ RenderOptions parseOptions(int argc, char **argv) {
       if (i + 1 >= argc) fail(std::string(arg) + " needs a value");
       return argv[++i];
     };
-    if (!std::strcmp(arg, "--render")) o.graph = value();
-    else if (!std::strcmp(arg, "--out")) o.out = value();
-    else if (!std::strcmp(arg, "--graphs")) o.graphs = value();
+    if (!std::strcmp(arg, "--render"))
+      o.graph = value();
+    else if (!std::strcmp(arg, "--out"))
+      o.out = value();
+    else if (!std::strcmp(arg, "--graphs"))
+      o.graphs = value();
     else if (!std::strcmp(arg, "--size")) {
       const char *v = value();
       int w = 0, h = 0, used = 0;
       if (std::sscanf(v, "%dx%d%n", &w, &h, &used) != 2 || v[used] || w < 1 || h < 1 || w > 16384 || h > 16384)
         fail(std::string("--size needs WIDTHxHEIGHT (1 to 16384 each), not ") + v);
       o.width = w, o.height = h;
-    } else if (!std::strcmp(arg, "--azimuth")) o.azimuth = static_cast<int>((wholeNumber(arg, value(), -3600, 3600) % 360 + 360) % 360);
-    else if (!std::strcmp(arg, "--elevation")) o.elevation = static_cast<int>((wholeNumber(arg, value(), -3600, 3600) % 360 + 360) % 360);
-    else if (!std::strcmp(arg, "--axes")) o.axes = onOff(arg, value());
-    else if (!std::strcmp(arg, "--labels")) o.labels = onOff(arg, value());
-    else if (!std::strcmp(arg, "--colour")) o.colour = onOff(arg, value());
+    } else if (!std::strcmp(arg, "--azimuth"))
+      o.azimuth = static_cast<int>((wholeNumber(arg, value(), -3600, 3600) % 360 + 360) % 360);
+    else if (!std::strcmp(arg, "--elevation"))
+      o.elevation = static_cast<int>((wholeNumber(arg, value(), -3600, 3600) % 360 + 360) % 360);
+    else if (!std::strcmp(arg, "--axes"))
+      o.axes = onOff(arg, value());
+    else if (!std::strcmp(arg, "--labels"))
+      o.labels = onOff(arg, value());
+    else if (!std::strcmp(arg, "--colour"))
+      o.colour = onOff(arg, value());
     else if (!std::strcmp(arg, "--background")) {
       const char *v = value();
-      if (!std::strcmp(v, "black")) o.background = SceneBackground::Black;
-      else if (!std::strcmp(v, "white")) o.background = SceneBackground::White;
-      else fail(std::string("--background needs black or white, not ") + v);
-    } else if (!std::strcmp(arg, "--native")) o.native = 1;
-    else if (!std::strcmp(arg, "--hidden")) o.hidden = 1;
-    else if (!std::strcmp(arg, "--turn-step")) o.turnStep = static_cast<int>(wholeNumber(arg, value(), 1, 180));
+      if (!std::strcmp(v, "black"))
+        o.background = SceneBackground::Black;
+      else if (!std::strcmp(v, "white"))
+        o.background = SceneBackground::White;
+      else
+        fail(std::string("--background needs black or white, not ") + v);
+    } else if (!std::strcmp(arg, "--native"))
+      o.native = 1;
+    else if (!std::strcmp(arg, "--hidden"))
+      o.hidden = 1;
+    else if (!std::strcmp(arg, "--turn-step"))
+      o.turnStep = static_cast<int>(wholeNumber(arg, value(), 1, 180));
     else if (!std::strcmp(arg, "--printer")) {
       const char *v = value();
-      if (!std::strcmp(v, "9pin")) o.printer = Star9Pin;
-      else if (!std::strcmp(v, "24pin")) o.printer = Star24Pin;
-      else fail(std::string("--printer needs 9pin or 24pin, not ") + v);
+      if (!std::strcmp(v, "9pin"))
+        o.printer = Star9Pin;
+      else if (!std::strcmp(v, "24pin"))
+        o.printer = Star24Pin;
+      else
+        fail(std::string("--printer needs 9pin or 24pin, not ") + v);
     } else if (!std::strcmp(arg, "--quality")) {
       o.quality = value();
       if (o.quality != "draft" && o.quality != "medium" && o.quality != "high")
         fail("--quality needs draft, medium or high, not " + o.quality);
     } else if (!std::strcmp(arg, "--adapter")) {
       if (!setAdapterByName(value())) fail(std::string("unknown adapter ") + argv[i]);
-    } else fail(std::string("unknown option ") + arg);
+    } else
+      fail(std::string("unknown option ") + arg);
   }
   if (o.graph.empty()) fail("--render needs a graph (its position or its name)");
   if (o.out.empty()) fail("--render needs --out FILE");
@@ -262,7 +280,7 @@ int renderCommand(int argc, char **argv) {
 
   std::string error;
   startHeadless("", &error);  // no terminal: key tests answer no
-  loadSettingsOrExit();  // refusals as at start-up: the message and status 1
+  loadSettingsOrExit();       // refusals as at start-up: the message and status 1
   loadGraphsOrExit(o.graphs.c_str());
   int k = findGraph(o.graph);
   if (k < 0) {
@@ -281,10 +299,14 @@ int renderCommand(int argc, char **argv) {
   setUpView(o);
 
   int done;
-  if (ext == "prn") done = renderPrinterStream(o, &error);
-  else if (ext == "gif") done = renderTurn(o, &error);
-  else if (o.native) done = renderNative(o.out, &error);
-  else done = renderScene(currentGraphScene(o.background), ExportOptions{o.width, o.height}, o.out.c_str(), &error);
+  if (ext == "prn")
+    done = renderPrinterStream(o, &error);
+  else if (ext == "gif")
+    done = renderTurn(o, &error);
+  else if (o.native)
+    done = renderNative(o.out, &error);
+  else
+    done = renderScene(currentGraphScene(o.background), ExportOptions{o.width, o.height}, o.out.c_str(), &error);
   if (done < 0) {
     std::fprintf(stderr, "meshview: %s\n", error.c_str());
     return 2;

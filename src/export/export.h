@@ -26,8 +26,8 @@ int renderScene(const Scene &scene, const ExportOptions &options, const char *pa
 
 // Writes frames to path as a looping animated GIF, each shown for
 // delayCentiseconds. Returns 1, or 0 with *error set (nothing left behind).
-int renderGif(const std::vector<Scene> &frames, const ExportOptions &options, int delayCentiseconds,
-              const char *path, std::string *error);
+int renderGif(const std::vector<Scene> &frames, const ExportOptions &options, int delayCentiseconds, const char *path,
+              std::string *error);
 
 // The colours of an emulated graphics mode, by colour number.
 struct NativePalette {
@@ -37,5 +37,5 @@ struct NativePalette {
 // Pages of colour numbers (width x height each, row by row) as a looping
 // animated GIF in the mode's palette, delayCentiseconds a frame. Returns 1,
 // or 0 with *error set and no file left.
-int renderNativeGif(const std::vector<std::vector<uint8_t>> &pages, int width, int height,
-                    const NativePalette &palette, int delayCentiseconds, const char *path, std::string *error);
+int renderNativeGif(const std::vector<std::vector<uint8_t>> &pages, int width, int height, const NativePalette &palette,
+                    int delayCentiseconds, const char *path, std::string *error);

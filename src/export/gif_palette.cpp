@@ -10,9 +10,7 @@ constexpr uint32_t emptyKey = 0xFFFFFFFFu;  // no 24-bit colour has this value
 constexpr size_t tableSize = 1u << 15;
 constexpr size_t tableLimit = tableSize / 4 * 3;  // beyond this, colours are searched each time
 
-uint8_t blend(uint8_t from, uint8_t to, double t) {
-  return static_cast<uint8_t>(std::lround(from + (to - from) * t));
-}
+uint8_t blend(uint8_t from, uint8_t to, double t) { return static_cast<uint8_t>(std::lround(from + (to - from) * t)); }
 
 }  // namespace
 
@@ -38,7 +36,7 @@ GifPalette gifPalette(SceneBackground background) {
     for (int k = 1; k <= gifBlendLevels; k++) {
       double t = k / 16.0;
       palette.colours[16 + c * gifBlendLevels + (k - 1)] = {blend(from.r, back.r, t), blend(from.g, back.g, t),
-                                                             blend(from.b, back.b, t)};
+                                                            blend(from.b, back.b, t)};
     }
   }
   return palette;

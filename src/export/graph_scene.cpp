@@ -14,14 +14,14 @@
 namespace {
 
 constexpr int AXIS_COLOUR = 15;
-constexpr int PLAIN_COLOUR = 15;     // surfaces without height colours
+constexpr int PLAIN_COLOUR = 15;  // surfaces without height colours
 constexpr float TIP_CIRCLE_RADIUS = 3;
 constexpr double LETTER_GAP = 10.0;  // pixels from a tip to its letter
 constexpr double END_ON = 0.01;      // an axis shorter than this on the screen is seen end-on
 
 struct SceneBuilder {
   Scene scene;
-  double yScale = 1;  // the mode's rows stretched to a 4:3 picture
+  double yScale = 1;    // the mode's rows stretched to a 4:3 picture
   bool hiding = false;  // hidden lines on: segments cut to their seen parts
   std::vector<HiddenSpan> spans;
 

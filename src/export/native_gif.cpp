@@ -17,7 +17,8 @@ int nativeOutput(GifFileType *gif, const GifByteType *data, int length) {
 std::string putPages(GifFileType *gif, const std::vector<std::vector<uint8_t>> &pages, int width, int height,
                      const NativePalette &palette, int delayCentiseconds) {
   GifColorType colours[256] = {};
-  for (int c = 0; c < palette.count && c < 256; c++) colours[c] = {palette.rgb[c][0], palette.rgb[c][1], palette.rgb[c][2]};
+  for (int c = 0; c < palette.count && c < 256; c++)
+    colours[c] = {palette.rgb[c][0], palette.rgb[c][1], palette.rgb[c][2]};
   ColorMapObject *map = GifMakeMapObject(256, colours);
   EGifSetGifVersion(gif, true);
   int done = EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK;
@@ -43,8 +44,8 @@ std::string putPages(GifFileType *gif, const std::vector<std::vector<uint8_t>> &
 }
 }  // namespace
 
-int renderNativeGif(const std::vector<std::vector<uint8_t>> &pages, int width, int height,
-                    const NativePalette &palette, int delayCentiseconds, const char *path, std::string *error) {
+int renderNativeGif(const std::vector<std::vector<uint8_t>> &pages, int width, int height, const NativePalette &palette,
+                    int delayCentiseconds, const char *path, std::string *error) {
   if (pages.empty()) {
     *error = std::string(path) + ": no frames to write";
     return 0;

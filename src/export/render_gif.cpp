@@ -111,8 +111,8 @@ std::string putAnimation(GifWriter &w, const std::vector<Scene> &frames, int del
 
 }  // namespace
 
-int renderGif(const std::vector<Scene> &frames, const ExportOptions &options, int delayCentiseconds,
-              const char *path, std::string *error) {
+int renderGif(const std::vector<Scene> &frames, const ExportOptions &options, int delayCentiseconds, const char *path,
+              std::string *error) {
   if (frames.empty()) {
     *error = std::string(path) + ": no frames to write";
     return 0;
@@ -136,9 +136,13 @@ int renderGif(const std::vector<Scene> &frames, const ExportOptions &options, in
     return 0;
   }
   cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height);
-  GifWriter writer{gif, options.width, options.height, surface,
+  GifWriter writer{gif,
+                   options.width,
+                   options.height,
+                   surface,
                    std::vector<uint8_t>(static_cast<size_t>(options.width) * options.height),
-                   frames[0].background, {}};
+                   frames[0].background,
+                   {}};
   std::string failed = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS
                            ? putAnimation(writer, frames, delayCentiseconds)
                            : cairo_status_to_string(cairo_surface_status(surface));

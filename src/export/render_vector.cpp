@@ -55,8 +55,8 @@ cairo_status_t encodePng(cairo_surface_t *surface, SceneBackground background, F
     return CAIRO_STATUS_WRITE_ERROR;
   }
   png_set_write_fn(png, sink, pngWrite, pngFlush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, entries, 256);
   png_set_compression_level(png, 1);
   png_set_compression_strategy(png, Z_RLE);  // long runs of background: runs are all that pay
@@ -85,8 +85,8 @@ cairo_status_t writePng(const Scene &scene, const SceneFit &fit, FdSink *sink) {
 }
 
 cairo_status_t writePdf(const Scene &scene, const SceneFit &fit, FdSink *sink) {
-  cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(
-      writeToSink, sink, fit.outWidth * pointsPerPixel, fit.outHeight * pointsPerPixel);
+  cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(writeToSink, sink, fit.outWidth * pointsPerPixel,
+                                                                 fit.outHeight * pointsPerPixel);
   cairo_t *cr = cairo_create(surface);
   cairo_scale(cr, pointsPerPixel, pointsPerPixel);
   drawScene(cr, scene, fit);

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr int maxOutputSide = 16384;
-constexpr double clipMargin = 1;    // raster pixels drawn beyond each edge
-constexpr double farAway = 1e6;     // raster pixels; anything beyond is not drawn
+constexpr double clipMargin = 1;  // raster pixels drawn beyond each edge
+constexpr double farAway = 1e6;   // raster pixels; anything beyond is not drawn
 
 struct Box {
   double left, top, right, bottom;
@@ -60,8 +60,7 @@ size_t validCharacter(const std::string &s, size_t i) {
     code = code << 6 | (next & 0x3F);
   }
   bool shortest = length == 2 || (length == 3 && code >= 0x800) || (length == 4 && code >= 0x10000);
-  if (!shortest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || (code >= 0x80 && code < 0xA0))
-    return 0;
+  if (!shortest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || (code >= 0x80 && code < 0xA0)) return 0;
   return length;
 }
 
@@ -92,8 +91,7 @@ int fitScene(const Scene &scene, int width, int height, SceneFit *fit, std::stri
   return 1;
 }
 
-std::vector<std::vector<OutPoint>> polylinePieces(const ScenePolyline &line, const Scene &scene,
-                                                  const SceneFit &fit) {
+std::vector<std::vector<OutPoint>> polylinePieces(const ScenePolyline &line, const Scene &scene, const SceneFit &fit) {
   std::vector<std::vector<OutPoint>> pieces;
   const Box box{-clipMargin, -clipMargin, scene.width + clipMargin, scene.height + clipMargin};
   auto centre = [](const ScenePoint &p) { return OutPoint{p.x + 0.5, p.y + 0.5}; };

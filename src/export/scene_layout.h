@@ -31,8 +31,7 @@ int fitScene(const Scene &scene, int width, int height, SceneFit *fit, std::stri
 // The pieces of line to draw, in output pixels: the polyline cut to the raster
 // (with a little margin), broken at points that are not finite numbers. A
 // single visible point gives a piece of two equal points.
-std::vector<std::vector<OutPoint>> polylinePieces(const ScenePolyline &line, const Scene &scene,
-                                                  const SceneFit &fit);
+std::vector<std::vector<OutPoint>> polylinePieces(const ScenePolyline &line, const Scene &scene, const SceneFit &fit);
 
 // Whether any of the circle can show on the raster.
 bool circleVisible(const SceneCircle &circle, const Scene &scene);

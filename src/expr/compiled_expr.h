@@ -70,8 +70,8 @@ extern const uint8_t opcodeKinds[OPCODE_COUNT + 1];      // OpcodeKind of each o
 // at a time; the state below is owned by the compiler and reset by
 // resetCompiler.
 
-constexpr double E_CONSTANT = 2.718281828;     // value of the constant E as typed
-constexpr double PI_CONSTANT = 3.1415926535;   // value of the constant PI as typed
+constexpr double E_CONSTANT = 2.718281828;    // value of the constant E as typed
+constexpr double PI_CONSTANT = 3.1415926535;  // value of the constant PI as typed
 
 extern const char *inputCursor;  // read position in the source text
 extern char *normalisedCursor;   // write position of the normalised text (in BackupBuffer)
@@ -145,5 +145,4 @@ double evaluate(const ExprEntry *entries, int16_t count, double x, double y);
 // The value of the compiled entries at each of n nodes (xs[k], ys[k]) into
 // results[k]; bit for bit what evaluate gives for each node. results must not
 // overlap xs or ys.
-void evaluateRow(const ExprEntry *entries, int16_t count, const double *xs, const double *ys,
-                 int n, double *results);
+void evaluateRow(const ExprEntry *entries, int16_t count, const double *xs, const double *ys, int n, double *results);

@@ -21,11 +21,10 @@ struct RowSlot {
   int uniform;           // all nodes hold value
 };
 
-RowSlot rowSlots[MAX_EXPR_ENTRIES];                 // the row stack; written by evaluateRow
-double rowStorage[MAX_EXPR_ENTRIES][ROW_CHUNK];     // where slot d >= 1 writes its values
+RowSlot rowSlots[MAX_EXPR_ENTRIES];              // the row stack; written by evaluateRow
+double rowStorage[MAX_EXPR_ENTRIES][ROW_CHUNK];  // where slot d >= 1 writes its values
 
 }  // namespace
-
 
 namespace {
 
@@ -99,9 +98,18 @@ double evaluate(const ExprEntry *entries, int16_t count, double x, double y) {
       case OP_MUL: top = *--below * top; break;
       case OP_DIV: top = *--below / flooredDivisor(top); break;
       case OP_POW: top = memoPow(k, *--below, top); break;
-      case OP_NUMBER: *below++ = top; top = e->value; break;
-      case OP_X: *below++ = top; top = x; break;
-      case OP_Y: *below++ = top; top = y; break;
+      case OP_NUMBER:
+        *below++ = top;
+        top = e->value;
+        break;
+      case OP_X:
+        *below++ = top;
+        top = x;
+        break;
+      case OP_Y:
+        *below++ = top;
+        top = y;
+        break;
       case OP_NEG: top = -top; break;
       case OP_COS: top = memoCall<cosOf>(k, OP_COS, top); break;
       case OP_SIN: top = memoCall<sinOf>(k, OP_SIN, top); break;
@@ -181,8 +189,8 @@ double *storage(int d, double *results) { return d ? rowStorage[d] : results; }
 
 // Evaluates at most ROW_CHUNK nodes: each entry is run over all nodes before
 // the next.
-void evaluateChunk(const ExprEntry *entries, int16_t count, const double *xs, const double *ys,
-                   int n, double *results) {
+void evaluateChunk(const ExprEntry *entries, int16_t count, const double *xs, const double *ys, int n,
+                   double *results) {
   int xUniform = -1, yUniform = -1;  // whether xs and ys hold one value; -1 until asked
   int depth = 0;                     // slots in use
   auto unary = [&](auto f) { unaryRow(rowSlots[depth - 1], storage(depth - 1, results), n, f); };
@@ -231,8 +239,7 @@ void evaluateChunk(const ExprEntry *entries, int16_t count, const double *xs, co
 
 }  // namespace
 
-void evaluateRow(const ExprEntry *entries, int16_t count, const double *xs, const double *ys,
-                 int n, double *results) {
+void evaluateRow(const ExprEntry *entries, int16_t count, const double *xs, const double *ys, int n, double *results) {
   for (int start = 0; start < n; start += ROW_CHUNK) {
     int chunk = n - start < ROW_CHUNK ? n - start : ROW_CHUNK;
     evaluateChunk(entries, count, xs + start, ys + start, chunk, results + start);

@@ -55,9 +55,8 @@ const LanguageCardLine languageCard[] = {
 const int languageCardLength = sizeof languageCard / sizeof languageCard[0];
 
 int formatCardLine(const LanguageCardLine &line, char *out, int size) {
-  int n = line.kind == CARD_HEADING
-              ? std::snprintf(out, static_cast<size_t>(size), "%s", line.text)
-              : std::snprintf(out, static_cast<size_t>(size), "%*s%-*s%s", CARD_TERM_INDENT, "",
-                              CARD_TEXT_COLUMN - CARD_TERM_INDENT, line.term, line.text);
+  int n = line.kind == CARD_HEADING ? std::snprintf(out, static_cast<size_t>(size), "%s", line.text)
+                                    : std::snprintf(out, static_cast<size_t>(size), "%*s%-*s%s", CARD_TERM_INDENT, "",
+                                                    CARD_TEXT_COLUMN - CARD_TERM_INDENT, line.term, line.text);
   return n < size ? n : size - 1;
 }

@@ -20,9 +20,9 @@ struct LanguageCardLine {
 extern const LanguageCardLine languageCard[];
 extern const int languageCardLength;
 
-constexpr int CARD_TERM_INDENT = 2;    // columns before a term
-constexpr int CARD_TEXT_COLUMN = 15;   // column (0-based) where an item's text starts
-constexpr int CARD_WIDTH = 74;         // the widest a line of the card may be
+constexpr int CARD_TERM_INDENT = 2;   // columns before a term
+constexpr int CARD_TEXT_COLUMN = 15;  // column (0-based) where an item's text starts
+constexpr int CARD_WIDTH = 74;        // the widest a line of the card may be
 
 // Writes line as plain text into out (size bytes, NUL-terminated): a heading
 // as it is, an item or function as its term indented and its text from

@@ -43,8 +43,8 @@ void keepTouchingBlanks(const char *source) {
   do {
     const char *lead = inputCursor;
     while (*lead == ' ') ++lead;
-    if (lead != inputCursor && normalisedCursor != BackupBuffer &&
-        joinsNeighbour(normalisedCursor[-1]) && joinsNeighbour(*lead))
+    if (lead != inputCursor && normalisedCursor != BackupBuffer && joinsNeighbour(normalisedCursor[-1]) &&
+        joinsNeighbour(*lead))
       *normalisedCursor++ = ' ';
     nextToken();
   } while (currentToken.op != OP_END);

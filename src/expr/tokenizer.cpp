@@ -8,13 +8,13 @@
 #include <cmath>
 #include <cstring>
 
-const char *inputCursor;   // read position in the source text; set by compileExpression
-char *normalisedCursor;    // write position of the normalised text; set by compileExpression
-int16_t allowX;            // X may appear; set by compileExpression
-int16_t allowY;            // Y may appear; set by compileExpression
-ExprEntry currentToken;    // the token just read; written by nextToken
-int16_t parseError;        // an error ended the compilation; written by failCompile
-const char *errorString;   // message of the last error; written by failCompile
+const char *inputCursor;  // read position in the source text; set by compileExpression
+char *normalisedCursor;   // write position of the normalised text; set by compileExpression
+int16_t allowX;           // X may appear; set by compileExpression
+int16_t allowY;           // Y may appear; set by compileExpression
+ExprEntry currentToken;   // the token just read; written by nextToken
+int16_t parseError;       // an error ended the compilation; written by failCompile
+const char *errorString;  // message of the last error; written by failCompile
 
 void resetCompiler() {
   inputCursor = nullptr;
@@ -34,9 +34,8 @@ void failCompile(const char *message) {
 // Tried in this order for names with the same first letter: the first whose
 // letters follow the lead letter wins, so COSH is found before COS.
 const FunctionName functionNames[] = {
-    {"ABS", OP_ABS},   {"COSH", OP_COSH}, {"COS", OP_COS},   {"EXP", OP_EXP},
-    {"LN", OP_LN},     {"LOG", OP_LOG},   {"SINH", OP_SINH}, {"SIN", OP_SIN},
-    {"SQRT", OP_SQRT}, {"TANH", OP_TANH}, {"TAN", OP_TAN},
+    {"ABS", OP_ABS},   {"COSH", OP_COSH}, {"COS", OP_COS},   {"EXP", OP_EXP},   {"LN", OP_LN},   {"LOG", OP_LOG},
+    {"SINH", OP_SINH}, {"SIN", OP_SIN},   {"SQRT", OP_SQRT}, {"TANH", OP_TANH}, {"TAN", OP_TAN},
 };
 const int functionNameCount = sizeof functionNames / sizeof functionNames[0];
 
@@ -94,8 +93,10 @@ void readName(char lead) {
   }
   if (lead == 'P') {  // the letter after P is consumed whatever it is
     char next = upperCase(*inputCursor++);
-    if (next == 'I') setConstant(PI_CONSTANT, "PI");
-    else failCompile(undefinedFunction(lead));
+    if (next == 'I')
+      setConstant(PI_CONSTANT, "PI");
+    else
+      failCompile(undefinedFunction(lead));
     return;
   }
   for (const FunctionName &f : functionNames) {
@@ -104,8 +105,10 @@ void readName(char lead) {
       return;
     }
   }
-  if (lead == 'E') setConstant(E_CONSTANT, "E");
-  else failCompile(undefinedFunction(lead));
+  if (lead == 'E')
+    setConstant(E_CONSTANT, "E");
+  else
+    failCompile(undefinedFunction(lead));
 }
 
 // The value of a number text of digits and at most two points: its longest

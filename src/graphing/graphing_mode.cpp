@@ -25,8 +25,8 @@ int lastKey;  // the last key taken, upper-cased; written by nextGraphingKey
 
 // 1 for the eight keys that turn the picture.
 int isCursorKey(int key) {
-  return key == KEY_UP || key == KEY_DOWN || key == KEY_LEFT || key == KEY_RIGHT || key == KEY_HOME ||
-         key == KEY_END || key == KEY_PGUP || key == KEY_PGDN;
+  return key == KEY_UP || key == KEY_DOWN || key == KEY_LEFT || key == KEY_RIGHT || key == KEY_HOME || key == KEY_END ||
+         key == KEY_PGUP || key == KEY_PGDN;
 }
 
 // Hiding the surfaces always leaves labelled axes; showing them again takes
@@ -163,8 +163,10 @@ int graphingCommand(int key) {
       realignPages();
       break;
     default:
-      if (isCursorKey(key)) turnByKey(key);
-      else redraw = 0;
+      if (isCursorKey(key))
+        turnByKey(key);
+      else
+        redraw = 0;
       break;
   }
   return redraw ? GRAPHING_REDRAW : GRAPHING_KEEP;

@@ -12,8 +12,8 @@
 namespace {
 
 struct Drag {
-  int active = 0;          // the left button went down in graphing mode and is held
-  int column = 0, row = 0; // where the last event of the drag was
+  int active = 0;           // the left button went down in graphing mode and is held
+  int column = 0, row = 0;  // where the last event of the drag was
 };
 Drag drag;
 

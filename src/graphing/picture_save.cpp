@@ -32,8 +32,8 @@ std::string safeName(const char *name) {
 
 std::string pictureStem() {
   const Graph *g = currentGraphRecord();
-  std::string base = safeName(graphTable.graphNames[graphTable.currentGraph]) + "-" + std::to_string(g->azimuth) +
-                     "-" + std::to_string(g->elevation);
+  std::string base = safeName(graphTable.graphNames[graphTable.currentGraph]) + "-" + std::to_string(g->azimuth) + "-" +
+                     std::to_string(g->elevation);
   std::string stem = base;
   for (int n = 2; exists(stem + ".png") || exists(stem + ".svg"); n++) stem = base + "-" + std::to_string(n);
   return stem;

@@ -87,8 +87,8 @@ struct Refusal {
 
 // Stops the reading, naming the line and what it should have held.
 [[noreturn]] void rejectFile(int line, const char *expected, const char *found) {
-  throw Refusal{std::string(GRAPH_FILE_NAME) + " line " + std::to_string(line) + ": expected " + expected +
-                ", found " + found + "\n"};
+  throw Refusal{std::string(GRAPH_FILE_NAME) + " line " + std::to_string(line) + ": expected " + expected + ", found " +
+                found + "\n"};
 }
 
 [[noreturn]] void rejectText(int line, const char *expected, const char *text) {
@@ -220,8 +220,7 @@ void readSurface(GraphReader &r, Surface *&slot, char *&name) {
   int typed[3], typedCount = typedComponents(s->type, typed), next = 0;
   for (int c = COMPONENT_F; c <= COMPONENT_H; c++) {
     if (next < typedCount && typed[next] == c) {
-      componentText(s, c) =
-          nextExpression(r, componentNames[c], 1, static_cast<int16_t>(two), &componentExpr(s, c));
+      componentText(s, c) = nextExpression(r, componentNames[c], 1, static_cast<int16_t>(two), &componentExpr(s, c));
       next++;
     } else {
       componentText(s, c) = compileFileText(fixedComponentText(c), 1, 1, &componentExpr(s, c), 0);

@@ -26,8 +26,10 @@ int nextLine(FILE *file, std::string *line, int *tooLong) {
   int c = std::fgetc(file);
   if (c == EOF) return 0;
   for (; c != EOF && c != '\n'; c = std::fgetc(file)) {
-    if (line->size() < MAX_VIEW_LINE) line->push_back(static_cast<char>(c));
-    else *tooLong = 1;
+    if (line->size() < MAX_VIEW_LINE)
+      line->push_back(static_cast<char>(c));
+    else
+      *tooLong = 1;
   }
   if (!line->empty() && line->back() == '\r') line->pop_back();
   return 1;

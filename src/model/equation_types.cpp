@@ -9,12 +9,8 @@
 
 int typedComponents(char type, int components[3]) {
   switch (type) {
-    case ExplicitCurve:
-      components[0] = COMPONENT_G;
-      return 1;
-    case ExplicitSurface:
-      components[0] = COMPONENT_H;
-      return 1;
+    case ExplicitCurve: components[0] = COMPONENT_G; return 1;
+    case ExplicitSurface: components[0] = COMPONENT_H; return 1;
     case PlaneCurve:
     case PlaneMap:
       components[0] = COMPONENT_F;
@@ -60,7 +56,6 @@ void setSurfaceSteps(Surface *s) {
 
 void releaseSurface(Surface *s) {
   if (!s) return;
-  for (char *text : {s->fText, s->gText, s->hText, s->xMinText, s->xMaxText, s->yMinText, s->yMaxText})
-    freeBlock(text);
+  for (char *text : {s->fText, s->gText, s->hText, s->xMinText, s->xMaxText, s->yMinText, s->yMaxText}) freeBlock(text);
   freeBlock(s);
 }

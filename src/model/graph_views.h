@@ -8,11 +8,11 @@
 #include "model/records.h"
 
 struct GraphView {
-  int8_t kept;             // 1: the fields hold the graph's kept view; 0: it has none
-  int16_t azimuth;         // whole degrees 0..359
-  int16_t elevation;       // whole degrees 0..359
-  float axisFactor[3];     // x, y, z axis factors, about 0.1..1.0
-  int16_t hiddenLines;     // hidden-line removal on (1) or off (0)
+  int8_t kept;          // 1: the fields hold the graph's kept view; 0: it has none
+  int16_t azimuth;      // whole degrees 0..359
+  int16_t elevation;    // whole degrees 0..359
+  float axisFactor[3];  // x, y, z axis factors, about 0.1..1.0
+  int16_t hiddenLines;  // hidden-line removal on (1) or off (0)
 };
 
 struct GraphViews {

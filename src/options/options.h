@@ -14,16 +14,15 @@ constexpr int OPTIONS_LEFT = (SCREEN_COLS - OPTIONS_WIDTH) / 2;
 constexpr int OPTIONS_RIGHT = (SCREEN_COLS + OPTIONS_WIDTH) / 2;
 constexpr int OPTIONS_TOP = DIALOG_TOP;
 
-constexpr int OPTION_ROWS = 5;          // printer type, port, colour, double buffering, angle step
-constexpr int OPTION_FIRST_ROW = 4;     // window row of the printer type
-constexpr int OPTION_VALUE_COLUMN = 25; // window column of every value
+constexpr int OPTION_ROWS = 5;           // printer type, port, colour, double buffering, angle step
+constexpr int OPTION_FIRST_ROW = 4;      // window row of the printer type
+constexpr int OPTION_VALUE_COLUMN = 25;  // window column of every value
 
 // Escape in a serial list picks these entries.
 constexpr int BAUD_ON_ESC = 5;       // 2400 baud
 constexpr int PARITY_ON_ESC = 1;     // odd
 constexpr int STOP_BITS_ON_ESC = 0;  // one
 constexpr int DATA_BITS_ON_ESC = 1;  // eight, the common setting for printers
-
 
 // Menu commands of the Options menu ("Save Setup" is saveSettings).
 void editOptions();

@@ -49,9 +49,12 @@ void editOptions() {
     moveCursor(MARKER_COLUMN, OPTION_FIRST_ROW + row);
     consolePutChar(' ');
     if (key == KEY_ESC) break;
-    if (key == KEY_DOWN) row = (row + 1) % OPTION_ROWS;
-    else if (key == KEY_UP) row = (row + OPTION_ROWS - 1) % OPTION_ROWS;
-    else changeOption(row);
+    if (key == KEY_DOWN)
+      row = (row + 1) % OPTION_ROWS;
+    else if (key == KEY_UP)
+      row = (row + OPTION_ROWS - 1) % OPTION_ROWS;
+    else
+      changeOption(row);
   }
   closeWindow(window);
 }

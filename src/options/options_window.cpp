@@ -7,8 +7,8 @@
 #include "tui/tui.h"
 
 namespace {
-const char *const LABELS[OPTION_ROWS] = {"Printer Type:", "Printer Port:", "Graph in Color:",
-                                         "Use Double Buffering:", "Angle Step:"};
+const char *const LABELS[OPTION_ROWS] = {
+    "Printer Type:", "Printer Port:", "Graph in Color:", "Use Double Buffering:", "Angle Step:"};
 const char *const PRINTER_TYPES[2] = {"Star  9-pin", "Star 24-pin"};
 const char *const YES_NO[2] = {"No ", "Yes"};
 }  // namespace

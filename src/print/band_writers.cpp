@@ -47,10 +47,10 @@ int sendAdvance(uint8_t n) {
   return 0;
 }
 
-constexpr uint8_t MODE_SINGLE = 0;       // 8 dots, 60 a inch
-constexpr uint8_t MODE_QUADRUPLE = 3;    // 8 dots, 240 a inch
-constexpr uint8_t MODE_TRIPLE_24 = 39;   // 24 dots, 180 a inch
-constexpr uint8_t MODE_HEX_24 = 40;      // 24 dots, 360 a inch
+constexpr uint8_t MODE_SINGLE = 0;      // 8 dots, 60 a inch
+constexpr uint8_t MODE_QUADRUPLE = 3;   // 8 dots, 240 a inch
+constexpr uint8_t MODE_TRIPLE_24 = 39;  // 24 dots, 180 a inch
+constexpr uint8_t MODE_HEX_24 = 40;     // 24 dots, 360 a inch
 }  // namespace
 
 // The line end after the 8-inch line feeds 1/216 inch; 23 more make the

@@ -16,9 +16,9 @@
 #include "platform/graphics/graphics.h"
 
 namespace {
-constexpr int H_UNITS = 720;                // horizontal positions, 1/720 inch
-constexpr int V_UNITS = 1080;               // vertical positions, 1/1080 inch
-constexpr int LINE_UNITS = 8 * H_UNITS;     // the 8-inch line
+constexpr int H_UNITS = 720;             // horizontal positions, 1/720 inch
+constexpr int V_UNITS = 1080;            // vertical positions, 1/1080 inch
+constexpr int LINE_UNITS = 8 * H_UNITS;  // the 8-inch line
 constexpr int DEFAULT_LINE_SPACING = V_UNITS / 6;
 constexpr int DEFAULT_H_PITCH = H_UNITS / 60;  // a page without images: 60 dots an inch
 constexpr int DEFAULT_V_PITCH = V_UNITS / 60;
@@ -34,8 +34,8 @@ struct ImageMode {
   int pinUnits;        // vertical distance of dots in a column
 };
 const ImageMode IMAGE_MODES[] = {
-    {PREVIEW_9_PIN, 0, 1, 12, 15},  {PREVIEW_9_PIN, 3, 1, 3, 15},   {PREVIEW_24_PIN, 0, 1, 12, 18},
-    {PREVIEW_24_PIN, 3, 1, 3, 18},  {PREVIEW_24_PIN, 39, 3, 4, 6},  {PREVIEW_24_PIN, 40, 3, 2, 6},
+    {PREVIEW_9_PIN, 0, 1, 12, 15}, {PREVIEW_9_PIN, 3, 1, 3, 15},  {PREVIEW_24_PIN, 0, 1, 12, 18},
+    {PREVIEW_24_PIN, 3, 1, 3, 18}, {PREVIEW_24_PIN, 39, 3, 4, 6}, {PREVIEW_24_PIN, 40, 3, 2, 6},
 };
 
 // Vertical units of one step of ESC 3 and ESC J (1/216 or 1/180 inch), and
@@ -45,13 +45,13 @@ int coarseStep(int printer) { return printer == PREVIEW_9_PIN ? 15 : 18; }
 
 struct Printer {
   const std::string &in;
-  size_t pos = 0;                // next byte to read
-  int printer;                   // family, or PREVIEW_UNKNOWN_PRINTER until a command tells
-  int x = 0, y = 0;              // print head on the page
+  size_t pos = 0;    // next byte to read
+  int printer;       // family, or PREVIEW_UNKNOWN_PRINTER until a command tells
+  int x = 0, y = 0;  // print head on the page
   int lineSpacing = DEFAULT_LINE_SPACING;
   std::vector<std::pair<int, int>> dots;  // dots of the page being printed
-  int hPitch = 0, vPitch = 0;    // common divisors of the image positions on the page
-  int used = 0;                  // the page has been printed on or moved
+  int hPitch = 0, vPitch = 0;             // common divisors of the image positions on the page
+  int used = 0;                           // the page has been printed on or moved
   std::vector<PreviewPage> *pages;
   std::string *error;
 
@@ -155,11 +155,16 @@ struct Printer {
       size_t start = pos;
       uint8_t c = static_cast<uint8_t>(in[pos++]);
       int ok = 1;
-      if (c == ESC) ok = escape(start);
-      else if (c == CR) x = 0;
-      else if (c == LF) lineFeed();
-      else if (c == FF) finishPage();
-      else ok = fail(start, "unknown byte %02X", c);
+      if (c == ESC)
+        ok = escape(start);
+      else if (c == CR)
+        x = 0;
+      else if (c == LF)
+        lineFeed();
+      else if (c == FF)
+        finishPage();
+      else
+        ok = fail(start, "unknown byte %02X", c);
       if (!ok) break;
     }
     if (used || !dots.empty()) finishPage();
@@ -232,11 +237,14 @@ int previewMain(int argc, char **argv) {
     if (arg == "--printer" || arg == "--width" || arg == "--out") {
       if (i + 1 >= argc) return usage((arg + " needs a value").c_str());
       std::string value = argv[++i];
-      if (arg == "--out") prefix = value;
-      else if (arg == "--printer" && (value == "9" || value == "24")) printer = std::atoi(value.c_str());
+      if (arg == "--out")
+        prefix = value;
+      else if (arg == "--printer" && (value == "9" || value == "24"))
+        printer = std::atoi(value.c_str());
       else if (arg == "--width" && std::atoi(value.c_str()) > 0 && std::atoi(value.c_str()) <= 100000)
         width = std::atoi(value.c_str());
-      else return usage(("bad value for " + arg + ": " + value).c_str());
+      else
+        return usage(("bad value for " + arg + ": " + value).c_str());
     } else if (path.empty() && (arg.empty() || arg[0] != '-')) {
       path = arg;
     } else {
@@ -271,8 +279,8 @@ int previewMain(int argc, char **argv) {
       return 2;
     }
     const PreviewPage &page = pages[k];
-    std::printf("%s: page of %d x %d dots, %.2f x %.2f inches (%d-pin printer)", name.c_str(), page.width,
-                page.height, page.widthInches, page.heightInches, printer);
+    std::printf("%s: page of %d x %d dots, %.2f x %.2f inches (%d-pin printer)", name.c_str(), page.width, page.height,
+                page.widthInches, page.heightInches, printer);
     if (width > 0) std::printf(", picture %d x %d", width, scaledHeight(page, width));
     std::printf("\n");
   }

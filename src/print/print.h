@@ -12,11 +12,11 @@
 struct Graph;
 struct Settings;
 
-constexpr int BAND_PLANES = 3;       // 8-pin passes (9-pin) or thirds of a 24-pin column
-constexpr int BAND_COLUMNS = 2880;   // the widest raster
-constexpr int PAGE_BANDS = 54;       // bands on every page
+constexpr int BAND_PLANES = 3;      // 8-pin passes (9-pin) or thirds of a 24-pin column
+constexpr int BAND_COLUMNS = 2880;  // the widest raster
+constexpr int PAGE_BANDS = 54;      // bands on every page
 constexpr int PRINT_MODE_COUNT = 5;
-constexpr int PRINT_ABORTED = 1;     // what a band writer returns after Escape
+constexpr int PRINT_ABORTED = 1;  // what a band writer returns after Escape
 
 // One printer and quality: the dot raster that becomes the view's size, the
 // number of 8-dot passes in a band, and the writer that sends a band.

@@ -15,8 +15,7 @@
 void bandSurface(const Graph *g, int slot, int first, int last) {
   const Surface *s = g->surfaces[slot];
   const MeshBuffer *m = meshBuffer(slot);
-  bandGrid(m->sx, m->sy, lastMeshNode(s->dataPoints), lastMeshNode(s->yDataPoints), s->xSkip, s->ySkip, first,
-           last);
+  bandGrid(m->sx, m->sy, lastMeshNode(s->dataPoints), lastMeshNode(s->yDataPoints), s->xSkip, s->ySkip, first, last);
 }
 
 namespace {

@@ -8,10 +8,8 @@
 #include "tui/tui.h"
 
 const PrintMode printModes[PRINT_MODE_COUNT] = {
-    {Star9Pin, "Draft Quality", 480, 432, 1, sendDraft9},
-    {Star9Pin, "High Quality", 1920, 1296, 3, sendHigh9},
-    {Star24Pin, "Draft Quality", 480, 432, 1, sendDraft24},
-    {Star24Pin, "Medium Quality", 1440, 1296, 3, sendMedium24},
+    {Star9Pin, "Draft Quality", 480, 432, 1, sendDraft9},   {Star9Pin, "High Quality", 1920, 1296, 3, sendHigh9},
+    {Star24Pin, "Draft Quality", 480, 432, 1, sendDraft24}, {Star24Pin, "Medium Quality", 1440, 1296, 3, sendMedium24},
     {Star24Pin, "High Quality", 2880, 1296, 3, sendHigh24},
 };
 

@@ -15,8 +15,8 @@ void editSurface();
 // Edits an expression at (column, row) of the summary until its text
 // compiles; stores the normalised text and the compiled form. F1 shows the
 // formula language's card. Returns the key the field was finally left with.
-FieldExit editEquationField(int column, int row, int maxLength, char *&text, CompiledExpr *expr,
-                            int16_t xAllowed, int16_t yAllowed);
+FieldExit editEquationField(int column, int row, int maxLength, char *&text, CompiledExpr *expr, int16_t xAllowed,
+                            int16_t yAllowed);
 
 // Adds a surface to the current graph and edits it. Returns 1 when added, 0
 // when refused or cancelled (nothing changed then).

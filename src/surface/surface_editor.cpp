@@ -18,12 +18,21 @@ namespace {
 
 // The form's fields. Positions are (column, row) within the interior.
 enum EditorField {
-  FIELD_GRAPH_NAME, FIELD_SURFACE_NAME,
-  FIELD_FIRST, FIELD_SECOND, FIELD_THIRD,
-  FIELD_X_MIN, FIELD_X_MAX, FIELD_X_SKIP,
-  FIELD_Y_MIN, FIELD_Y_MAX, FIELD_Y_SKIP,
+  FIELD_GRAPH_NAME,
+  FIELD_SURFACE_NAME,
+  FIELD_FIRST,
+  FIELD_SECOND,
+  FIELD_THIRD,
+  FIELD_X_MIN,
+  FIELD_X_MAX,
+  FIELD_X_SKIP,
+  FIELD_Y_MIN,
+  FIELD_Y_MAX,
+  FIELD_Y_SKIP,
   FIELD_DATA_POINTS,
-  FIELD_CENTRE_X, FIELD_CENTRE_Y, FIELD_CENTRE_Z,
+  FIELD_CENTRE_X,
+  FIELD_CENTRE_Y,
+  FIELD_CENTRE_Z,
   FIELD_COUNT
 };
 
@@ -31,7 +40,7 @@ struct FieldPlace {
   int column, row;
 };
 const FieldPlace FIELD_PLACES[FIELD_COUNT] = {
-    {9, 1},  {11, 2}, {0, 7},   {0, 8},   {0, 9},   {2, 11},  {21, 11}, {48, 11},
+    {9, 1},  {11, 2},  {0, 7},   {0, 8},   {0, 9},   {2, 11},  {21, 11}, {48, 11},
     {2, 13}, {21, 13}, {48, 13}, {16, 15}, {12, 17}, {24, 17}, {36, 17},
 };
 
@@ -115,8 +124,8 @@ FieldExit editField(int field, Surface *s) {
       int typed[3];
       typedComponents(s->type, typed);
       int c = typed[field - FIELD_FIRST];
-      return editEquationField(functionColumn(s->type), row, EQUATION_LENGTH, componentText(s, c),
-                               &componentExpr(s, c), 1, two);
+      return editEquationField(functionColumn(s->type), row, EQUATION_LENGTH, componentText(s, c), &componentExpr(s, c),
+                               1, two);
     }
     case FIELD_X_MIN: return editEquationField(column, row, BOUND_LENGTH, s->xMinText, &s->xMinExpr, 0, 0);
     case FIELD_X_MAX: return editEquationField(column, row, BOUND_LENGTH, s->xMaxText, &s->xMaxExpr, 0, 0);
@@ -185,8 +194,8 @@ void showSurfaceSummary() {
                static_cast<double>(s->centre[1]), static_cast<double>(s->centre[2]));
 }
 
-FieldExit editEquationField(int column, int row, int maxLength, char *&text, CompiledExpr *expr,
-                            int16_t xAllowed, int16_t yAllowed) {
+FieldExit editEquationField(int column, int row, int maxLength, char *&text, CompiledExpr *expr, int16_t xAllowed,
+                            int16_t yAllowed) {
   writeField(column, row, ATTR_DIALOG, 0, text);
   FieldExit exit;
   for (;;) {
@@ -223,8 +232,10 @@ void editSurface() {
   for (;;) {
     FieldExit exit = editField(order[position], s);
     if (exit == KEY_ESC) break;
-    if (exit == KEY_UP) position = position == 0 ? count - 1 : position - 1;
-    else position = position == count - 1 ? 0 : position + 1;
+    if (exit == KEY_UP)
+      position = position == 0 ? count - 1 : position - 1;
+    else
+      position = position == count - 1 ? 0 : position + 1;
   }
   setSurfaceSteps(s);
   graphTable.modified = 1;

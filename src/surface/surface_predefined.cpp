@@ -40,19 +40,55 @@ struct Solid {
 // ORDER SolidKind. The torus's questions decide more than one text each and
 // are asked by defineTorus.
 const Solid SOLIDS[SOLID_COUNT] = {
-    {PlaneCurve, nullptr, nullptr, nullptr, nullptr, -1, 0, 2,
+    {PlaneCurve,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     -1,
+     0,
+     2,
      {{"Enter x radius:", COMPONENT_F, "COS(X)", "%dCOS(X)"}, {"Enter y radius:", COMPONENT_G, "SIN(X)", "%dSIN(X)"}}},
-    {ParametricSurface, "0.0", "1.0", "0.0", "2PI", 20, 2, 3,
+    {ParametricSurface,
+     "0.0",
+     "1.0",
+     "0.0",
+     "2PI",
+     20,
+     2,
+     3,
      {{"Enter x radius:", COMPONENT_F, "XCOS(Y)", "%dXCOS(Y)"},
       {"Enter y radius:", COMPONENT_G, "XSIN(Y)", "%dXSIN(Y)"},
       {"Enter Height:", COMPONENT_H, "X", "%dX"}}},
-    {PlaneMap, "0.0", "1.0", "0.0", "2PI", 20, 2, 2,
-     {{"Enter x radius:", COMPONENT_F, "XCOS(Y)", "%dXCOS(Y)"}, {"Enter y radius:", COMPONENT_G, "XSIN(Y)", "%dXSIN(Y)"}}},
-    {ParametricSurface, "0.0", "1.0", "0.0", "2PI", 20, 2, 3,
+    {PlaneMap,
+     "0.0",
+     "1.0",
+     "0.0",
+     "2PI",
+     20,
+     2,
+     2,
+     {{"Enter x radius:", COMPONENT_F, "XCOS(Y)", "%dXCOS(Y)"},
+      {"Enter y radius:", COMPONENT_G, "XSIN(Y)", "%dXSIN(Y)"}}},
+    {ParametricSurface,
+     "0.0",
+     "1.0",
+     "0.0",
+     "2PI",
+     20,
+     2,
+     3,
      {{"Enter x radius:", COMPONENT_F, "XCOS(Y)", "%dXCOS(Y)"},
       {"Enter y radius:", COMPONENT_G, "XSIN(Y)", "%dXSIN(Y)"},
       {"Enter height:", COMPONENT_H, "X^2", "%dX^2"}}},
-    {ParametricSurface, nullptr, nullptr, nullptr, nullptr, 20, 2, 3,
+    {ParametricSurface,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     20,
+     2,
+     3,
      {{"Enter x radius:", COMPONENT_F, nullptr, "%dCOS(X)SIN(Y)"},
       {"Enter y radius:", COMPONENT_G, nullptr, "%dSIN(X)SIN(Y)"},
       {"Enter z radius:", COMPONENT_H, nullptr, "%dCOS(Y)"}}},
@@ -64,7 +100,7 @@ const char *const ELLIPSE_PARTS[5][2] = {
     {"0.0", "2PI"}, {"0.0", "PI"}, {"PI", "2PI"}, {"PI/2", "3PI/2"}, {"-PI/2", "PI/2"},
 };
 const char *const ELLIPSOID_PARTS[5][4] = {
-    {"0.0", "2PI", "0.0", "PI"},   {"0.0", "2PI", "0.0", "PI/2"},   {"0.0", "2PI", "PI/2", "PI"},
+    {"0.0", "2PI", "0.0", "PI"},    {"0.0", "2PI", "0.0", "PI/2"},  {"0.0", "2PI", "PI/2", "PI"},
     {"-PI/2", "PI/2", "0.0", "PI"}, {"PI/2", "3PI/2", "0.0", "PI"},
 };
 
@@ -117,9 +153,11 @@ int definePredefinedSurface(int slot) {
   if (kind == SOLID_ELLIPSE || kind == SOLID_ELLIPSOID) {
     int part = chooseFromList(kind == SOLID_ELLIPSE ? "Part of Ellipse:" : "Part of Ellipsoid:", 5, PART_NAMES);
     if (part == CHOICE_ESC) return 0;
-    if (kind == SOLID_ELLIPSE) setBounds(s, ELLIPSE_PARTS[part][0], ELLIPSE_PARTS[part][1], nullptr, nullptr);
-    else setBounds(s, ELLIPSOID_PARTS[part][0], ELLIPSOID_PARTS[part][1], ELLIPSOID_PARTS[part][2],
-                   ELLIPSOID_PARTS[part][3]);
+    if (kind == SOLID_ELLIPSE)
+      setBounds(s, ELLIPSE_PARTS[part][0], ELLIPSE_PARTS[part][1], nullptr, nullptr);
+    else
+      setBounds(s, ELLIPSOID_PARTS[part][0], ELLIPSOID_PARTS[part][1], ELLIPSOID_PARTS[part][2],
+                ELLIPSOID_PARTS[part][3]);
   } else {
     setBounds(s, solid.xMin, solid.xMax, solid.yMin, solid.yMax);
   }

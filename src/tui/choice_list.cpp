@@ -18,8 +18,10 @@ constexpr int LIST_LAST_ROW = 19;  // lowest frame row; leaves twelve item rows
 // column to the right stays where it is.
 void shiftLines(int left, int top, int right, int bottom, int up) {
   setWindow(left, top, right + 1, bottom);
-  if (up) deleteLine();
-  else insertLine();
+  if (up)
+    deleteLine();
+  else
+    insertLine();
   setWindow(left, top, right + 2, bottom);
 }
 }  // namespace
@@ -49,13 +51,17 @@ int scrollList(int left, int top, int right, int bottom, int count, const char *
     if (key == KEY_UP && cur > 0) {
       paintNormal(row, cur);
       cur--;
-      if (row == 0) shiftLines(left, top, right, bottom, 0);
-      else row--;
+      if (row == 0)
+        shiftLines(left, top, right, bottom, 0);
+      else
+        row--;
     } else if (key == KEY_DOWN && cur < count - 1) {
       paintNormal(row, cur);
       cur++;
-      if (row == rows - 1) shiftLines(left, top, right, bottom, 1);
-      else row++;
+      if (row == rows - 1)
+        shiftLines(left, top, right, bottom, 1);
+      else
+        row++;
     }
   }
 }

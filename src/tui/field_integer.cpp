@@ -5,8 +5,8 @@
 #include "tui/fields.h"
 #include "tui/language_card_window.h"
 
-int editInteger(int minimum, int maximum, int width, int value, int keepOnEmptyEnter, int allowLeaving,
-                FieldExit *exit, FieldHelp help) {
+int editInteger(int minimum, int maximum, int width, int value, int keepOnEmptyEnter, int allowLeaving, FieldExit *exit,
+                FieldHelp help) {
   int typed = 0, n = 0;
   for (;;) {
     int key = readKey();

@@ -7,8 +7,8 @@
 #include "tui/fields.h"
 #include "tui/language_card_window.h"
 
-double editReal(int x, int y, int maxLength, double value, int keepOnEmptyEnter, int allowLeaving,
-                FieldExit *exit, FieldHelp help) {
+double editReal(int x, int y, int maxLength, double value, int keepOnEmptyEnter, int allowLeaving, FieldExit *exit,
+                FieldHelp help) {
   int i = 0, point = 0;
   for (;;) {
     int key = readKey();
@@ -18,8 +18,7 @@ double editReal(int x, int y, int maxLength, double value, int keepOnEmptyEnter,
     }
     int accepted = (isDigitKey(key) && i < maxLength) || (key == '.' && i < maxLength && !point) ||
                    (key == '-' && i == 0 && maxLength > 0) || (key == KEY_BACKSPACE && i > 0) ||
-                   (key == KEY_ENTER && !(i == 1 && EditBuffer[0] == '.')) ||
-                   (isLeavingKey(key) && allowLeaving);
+                   (key == KEY_ENTER && !(i == 1 && EditBuffer[0] == '.')) || (isLeavingKey(key) && allowLeaving);
     if (!accepted) continue;
 
     if (i == 0) {

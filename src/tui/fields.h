@@ -23,14 +23,14 @@ inline int isLeavingKey(int key) { return key == KEY_UP || key == KEY_DOWN || ke
 // and committed with Enter, or value when the field is left any other way (or
 // with Enter on an untouched field when keepOnEmptyEnter is set, or with
 // Enter on a text that holds no number).
-double editReal(int x, int y, int maxLength, double value, int keepOnEmptyEnter, int allowLeaving,
-                FieldExit *exit, FieldHelp help = FIELD_HELP_NONE);
+double editReal(int x, int y, int maxLength, double value, int keepOnEmptyEnter, int allowLeaving, FieldExit *exit,
+                FieldHelp help = FIELD_HELP_NONE);
 
 // Reads a whole number from minimum to maximum in a field of width columns
 // starting at the cursor. Returns the number committed with Enter, or value
 // when the field is left any other way.
-int editInteger(int minimum, int maximum, int width, int value, int keepOnEmptyEnter, int allowLeaving,
-                FieldExit *exit, FieldHelp help = FIELD_HELP_NONE);
+int editInteger(int minimum, int maximum, int width, int value, int keepOnEmptyEnter, int allowLeaving, FieldExit *exit,
+                FieldHelp help = FIELD_HELP_NONE);
 
 // Edits the heap string text (shorter than maxLength + 1 characters) at
 // (x, y), where the caller has written it in the field colours. On return
@@ -38,8 +38,7 @@ int editInteger(int minimum, int maximum, int width, int value, int keepOnEmptyE
 // Enter, or the text as it was after Up, Down or Esc; the old one has been
 // released. When the new string cannot be allocated, text keeps the old one.
 // Returns the key the field was left with.
-FieldExit editString(int x, int y, char *&text, int maxLength, int allowLeaving,
-                     FieldHelp help = FIELD_HELP_NONE);
+FieldExit editString(int x, int y, char *&text, int maxLength, int allowLeaving, FieldHelp help = FIELD_HELP_NONE);
 
 // Asks for a whole number from minimum to maximum in a small centred dialog
 // that cannot be cancelled. Returns the number.

@@ -35,8 +35,10 @@ int layOut(Placement *places, int count) {
     int end = i + 1;
     while (end < count && languageCard[end].kind != CARD_HEADING) end++;
     if (row > 0) {
-      if (row + 1 + (end - i) > PAGE_LINES) page++, row = 0;
-      else row++;
+      if (row + 1 + (end - i) > PAGE_LINES)
+        page++, row = 0;
+      else
+        row++;
     }
     for (; i < end; i++) {
       if (row == PAGE_LINES) page++, row = 0;

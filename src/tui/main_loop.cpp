@@ -51,17 +51,19 @@ int pullDownList(int left, int top, int right, int bottom, int count, char *cons
         if (hotEntry >= 0 || clickedMenuTitle() >= 0) break;
         continue;
       }
-      if (key == KEY_UP || key == KEY_DOWN || key == KEY_LEFT || key == KEY_RIGHT || key == KEY_ESC ||
-          key == KEY_ENTER)
+      if (key == KEY_UP || key == KEY_DOWN || key == KEY_LEFT || key == KEY_RIGHT || key == KEY_ESC || key == KEY_ENTER)
         break;
       for (int i = 0; i < count && hotEntry < 0; i++)
         if (matchesHotLetter(texts[i], key)) hotEntry = i;
       if (hotEntry >= 0) break;
     }
     drawListLine(n, texts[n], foreground, hot, background, m);
-    if (key == KEY_UP) n = n == 0 ? count - 1 : n - 1;
-    else if (key == KEY_DOWN) n = (n + 1) % count;
-    else if (hotEntry >= 0) n = hotEntry, key = KEY_ENTER;
+    if (key == KEY_UP)
+      n = n == 0 ? count - 1 : n - 1;
+    else if (key == KEY_DOWN)
+      n = (n + 1) % count;
+    else if (hotEntry >= 0)
+      n = hotEntry, key = KEY_ENTER;
     if (key != KEY_UP && key != KEY_DOWN) break;
   }
   setWindow(1, SCREEN_ROWS, 50, SCREEN_ROWS);
@@ -79,9 +81,12 @@ int runPullDown(int n) {
     int chosen = pullDownList(x + 1, 3, x + w + 2, k + 2, k, t.entries, t.helps, 7, 0, 4, 15, 0);
     closeWindow(pullDown);
     drawNormalTitle(n);
-    if (chosen == KEY_LEFT) n = previousTitle(n);
-    else if (chosen == KEY_RIGHT) n = nextTitle(n);
-    else if (chosen == KEY_MOUSE) n = clickedMenuTitle();
+    if (chosen == KEY_LEFT)
+      n = previousTitle(n);
+    else if (chosen == KEY_RIGHT)
+      n = nextTitle(n);
+    else if (chosen == KEY_MOUSE)
+      n = clickedMenuTitle();
     drawSelectedTitle(n);
     if (chosen == KEY_LEFT || chosen == KEY_RIGHT || chosen == KEY_MOUSE) continue;
     if (chosen == KEY_ESC) return n;

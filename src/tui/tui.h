@@ -44,14 +44,14 @@ constexpr int MAX_MENU_TITLES = 10;
 constexpr int MAX_MENU_ENTRIES = 10;
 
 struct MenuTitle {
-  char *title;                              // heap copy, '~' included
-  char *entries[MAX_MENU_ENTRIES];          // heap copies of the entry texts
-  char *helps[MAX_MENU_ENTRIES];            // heap copies of the help lines
+  char *title;                      // heap copy, '~' included
+  char *entries[MAX_MENU_ENTRIES];  // heap copies of the entry texts
+  char *helps[MAX_MENU_ENTRIES];    // heap copies of the help lines
   uint8_t entryCount;
-  uint8_t column;                           // bar column of the first shown character
-  uint8_t titleWidth;                       // shown characters of the title
-  uint8_t entryWidth;                       // widest entry's shown characters
-  MenuHandler handlers[MAX_MENU_ENTRIES];   // null: the entry does nothing
+  uint8_t column;                          // bar column of the first shown character
+  uint8_t titleWidth;                      // shown characters of the title
+  uint8_t entryWidth;                      // widest entry's shown characters
+  MenuHandler handlers[MAX_MENU_ENTRIES];  // null: the entry does nothing
 };
 
 struct MenuTable {

@@ -60,8 +60,10 @@ Window &Window::operator=(Window &&other) noexcept {
 
 void Window::release() {
   if (!cells_) return;
-  if (reserve_ >= 0) reserveInUse[reserve_] = false;
-  else freeBlock(cells_);
+  if (reserve_ >= 0)
+    reserveInUse[reserve_] = false;
+  else
+    freeBlock(cells_);
   cells_ = nullptr;
   reserve_ = -1;
 }

@@ -38,8 +38,7 @@ namespace {
 // One row or column: count nodes from the given ones, stride nodes apart in
 // the planes. The line is broken at every node kept out of the picture. With
 // depths (hidden lines on) each segment is drawn only where it is seen.
-void drawMeshLine(const int16_t *sx, const int16_t *sy, const float *z, const float *depth, int stride,
-                  int count) {
+void drawMeshLine(const int16_t *sx, const int16_t *sy, const float *z, const float *depth, int stride, int count) {
   int colour = viewState.useColour, penDown = 0;
   for (int k = 0, at = 0; k < count; k++, at += stride) {
     if (sx[at] == MESH_GAP) {
@@ -52,8 +51,10 @@ void drawMeshLine(const int16_t *sx, const int16_t *sy, const float *z, const fl
       continue;
     }
     if (colour) wireFrameKit.setColour(heightColour(z[at - stride] > z[at] ? z[at - stride] : z[at]));
-    if (depth) hiddenSegment(sx[at - stride], sy[at - stride], depth[at - stride], sx[at], sy[at], depth[at]);
-    else wireFrameKit.lineTo(sx[at], sy[at]);
+    if (depth)
+      hiddenSegment(sx[at - stride], sy[at - stride], depth[at - stride], sx[at], sy[at], depth[at]);
+    else
+      wireFrameKit.lineTo(sx[at], sy[at]);
   }
 }
 

@@ -65,8 +65,7 @@ void buildHiddenLineBuffer(Graph *g, int surfaces) {
         nodeDepth[slot][i][j] = gap ? NAN : static_cast<float>(X * d.x + Y * d.y + Z * d.z);
       }
     if (surfaces && isTwoParameterType(s->type))
-      buffer.addGrid(&nodeX[slot][0][0], &nodeY[slot][0][0], &nodeDepth[slot][0][0], MESH_NODES, lastI + 1,
-                     lastJ + 1);
+      buffer.addGrid(&nodeX[slot][0][0], &nodeY[slot][0][0], &nodeDepth[slot][0][0], MESH_NODES, lastI + 1, lastJ + 1);
   }
 }
 

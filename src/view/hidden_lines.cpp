@@ -178,8 +178,10 @@ void fillConvex(const Raster &raster, const HiddenVertex *corners, int count, co
       for (int group = 0; group < groups; ++group, x += step, z += step1, w += step2, p += kLanes) {
         Lanes near = z;
         if (Planes == 2) {
-          if (Nearer) near = z > w ? z : w;
-          else near = z < w ? z : w;
+          if (Nearer)
+            near = z > w ? z : w;
+          else
+            near = z < w ? z : w;
         }
         keepNearer(p, near + (x <= last ? splat(0.0f) : splat(kNothing)));
       }
@@ -267,8 +269,10 @@ bool HiddenLines::rasteriseCell(HiddenVertex a, HiddenVertex b, HiddenVertex c, 
   planes[1].z0 -= setBack;
   const HiddenVertex corners[4] = {a, b, c, d};
   const Raster raster{need_.data(), width_, height_};
-  if (bendsToward) fillConvex<2, true>(raster, corners, 4, planes);
-  else fillConvex<2, false>(raster, corners, 4, planes);
+  if (bendsToward)
+    fillConvex<2, true>(raster, corners, 4, planes);
+  else
+    fillConvex<2, false>(raster, corners, 4, planes);
   return true;
 }
 
@@ -344,6 +348,8 @@ void HiddenLines::visibleSpans(HiddenVertex p, HiddenVertex q, std::vector<Hidde
       open = false;
     }
   }
-  if (open) spans.push_back({start, 1.0f});
-  else if (tb < 1.0f) spans.push_back({tb, 1.0f});
+  if (open)
+    spans.push_back({start, 1.0f});
+  else if (tb < 1.0f)
+    spans.push_back({tb, 1.0f});
 }

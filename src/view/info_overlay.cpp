@@ -15,12 +15,12 @@
 namespace {
 
 // Sizes in font pixels (scaled by scaleX, scaleY into dots).
-constexpr int GLYPH = 8;        // a character cell is GLYPH x GLYPH
-constexpr int PAD = 4;          // from the outline to the texts
-constexpr int MARGIN = 4;       // from the surface's edges to the outline
-constexpr int LINE_STEP = 10;   // from one text line to the next
-constexpr int RAMP_HEIGHT = 8;  // the ramp's cells
-constexpr int BOX_COLOUR = 15;  // outline and texts
+constexpr int GLYPH = 8;               // a character cell is GLYPH x GLYPH
+constexpr int PAD = 4;                 // from the outline to the texts
+constexpr int MARGIN = 4;              // from the surface's edges to the outline
+constexpr int LINE_STEP = 10;          // from one text line to the next
+constexpr int RAMP_HEIGHT = 8;         // the ramp's cells
+constexpr int BOX_COLOUR = 15;         // outline and texts
 constexpr double LETTER_REACH = 14.0;  // an axis letter lies about this far beyond its tip (pixels)
 
 int textWidth(const char *text) { return static_cast<int>(std::strlen(text)) * GLYPH; }

@@ -4,9 +4,9 @@
 // layout serves the screen and the printer's raster alike.
 #pragma once
 
-constexpr int INFO_LINES = 3;       // azimuth, elevation, axis factors
-constexpr int INFO_TEXT = 32;       // room for one text of the box
-constexpr int INFO_CORNERS = 4;     // the corners, in the order they are tried
+constexpr int INFO_LINES = 3;    // azimuth, elevation, axis factors
+constexpr int INFO_TEXT = 32;    // room for one text of the box
+constexpr int INFO_CORNERS = 4;  // the corners, in the order they are tried
 constexpr int INFO_TOP_LEFT = 0;
 constexpr int INFO_TOP_RIGHT = 1;
 constexpr int INFO_BOTTOM_LEFT = 2;
@@ -17,14 +17,14 @@ constexpr int INFO_BOTTOM_RIGHT = 3;
 // 8x8 font, each font pixel scaleX x scaleY dots; text positions are the
 // top-left corners of their first cells.
 struct InfoBox {
-  int corner;                          // INFO_TOP_LEFT .. INFO_BOTTOM_RIGHT
-  int left, top, right, bottom;        // the outline, corners included
-  int scaleX, scaleY;                  // dots per font pixel
-  char lines[INFO_LINES][INFO_TEXT];   // the texts, top to bottom
+  int corner;                         // INFO_TOP_LEFT .. INFO_BOTTOM_RIGHT
+  int left, top, right, bottom;       // the outline, corners included
+  int scaleX, scaleY;                 // dots per font pixel
+  char lines[INFO_LINES][INFO_TEXT];  // the texts, top to bottom
   int textX, lineY[INFO_LINES];
-  int ramp;                            // 1: the ramp and its labels are shown
-  int rampX, rampY;                    // top-left corner of the ramp's first cell
-  int cellWidth, cellHeight;           // cell k spans rampX + k * cellWidth, cellWidth wide
+  int ramp;                              // 1: the ramp and its labels are shown
+  int rampX, rampY;                      // top-left corner of the ramp's first cell
+  int cellWidth, cellHeight;             // cell k spans rampX + k * cellWidth, cellWidth wide
   char low[INFO_TEXT], high[INFO_TEXT];  // lowest and highest height, under the ramp's ends
   int lowX, highX, labelY;
 };

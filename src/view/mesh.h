@@ -18,14 +18,14 @@ constexpr int16_t MESH_GAP = INT16_MIN;  // sx of a node kept out of the picture
 // node whose screen position would not fit an int16. No line is drawn to or
 // from such a node.
 struct MeshBuffer {
-  float x[MESH_NODES][MESH_NODES];      // world X, centre added
-  float y[MESH_NODES][MESH_NODES];      // world Y
-  float z[MESH_NODES][MESH_NODES];      // world Z
-  int16_t sx[MESH_NODES][MESH_NODES];   // screen x under the view (projectSurface)
-  int16_t sy[MESH_NODES][MESH_NODES];   // screen y
+  float x[MESH_NODES][MESH_NODES];     // world X, centre added
+  float y[MESH_NODES][MESH_NODES];     // world Y
+  float z[MESH_NODES][MESH_NODES];     // world Z
+  int16_t sx[MESH_NODES][MESH_NODES];  // screen x under the view (projectSurface)
+  int16_t sy[MESH_NODES][MESH_NODES];  // screen y
 };
 
-constexpr int MESH_BUFFER_COUNT = 6;       // one per surface a graph may hold
+constexpr int MESH_BUFFER_COUNT = 6;      // one per surface a graph may hold
 constexpr int MESH_BUFFER_BYTES = 33620;  // the block start-up allocates for each
 
 extern void *meshBuffers[MESH_BUFFER_COUNT];  // allocated at start-up, one per surface slot

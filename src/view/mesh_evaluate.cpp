@@ -42,7 +42,8 @@ inline void storeNode(Surface *s, MeshBuffer *m, int i, int j, double f, double 
   double X = f + s->centre[0], Y = g + s->centre[1], Z = h + s->centre[2];
   if (fitsFloat(X) && fitsFloat(Y) && fitsFloat(Z)) {
     float x = static_cast<float>(X), y = static_cast<float>(Y), z = static_cast<float>(Z);
-    double r = std::fabs(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z));
+    double r =
+        std::fabs(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z));
     if (r <= FLT_MAX) {
       m->x[i][j] = x;
       m->y[i][j] = y;

@@ -19,32 +19,32 @@ constexpr int TURN_ADD = 1;
 constexpr int TEXT_SCREEN_BYTES = 4000;  // 80 x 25 cells of two bytes
 
 struct ViewState {
-  int16_t maxX;              // largest x of the drawing surface (screen or printer raster)
-  int16_t maxY;              // largest y of the drawing surface
-  int16_t centreX;           // maxX / 2
-  int16_t centreY;           // maxY / 2
-  double aspect;             // horizontal stretch: maxX / maxY * 0.71
-  double unitScale;          // pixels per world unit before the axis factors
-  double axisPixels[3];      // pixels per world unit along x, y, z
-  float axisFactor[3];       // the user's axis scaling, 0.1..1.0
-  double hX, hY;             // horizontal coefficients of X and Y
-  double vX, vY, vZ;         // vertical coefficients of X, Y and Z
-  float zLow, zHigh;         // lowest and highest height over the graph's surfaces (meshes)
-  float colourFactor;        // colour-ramp steps per unit of height (meshes)
-  int16_t useColour;         // surfaces drawn in height colours (graphing mode)
-  int16_t showAxes;          // toggle: axes drawn
-  int16_t showLabels;        // toggle: axis tips circled and lettered
-  int16_t showGraph;         // toggle: surfaces drawn
-  int16_t continuous;        // toggle: continuous motion
-  int16_t decrease;          // 1: the x/y/z keys shrink an axis; 0: they grow it
-  int16_t axesForced;        // hiding the graph switched the axes on
-  int16_t labelsForced;      // hiding the graph switched the labels on
-  int16_t doubleBuffer;      // draw on a hidden page and flip
-  int16_t drawPage;          // page being drawn under doubleBuffer, 0 or 1
-  int16_t reproject;         // mesh screen coordinates must be recomputed
-  int16_t hiddenLines;       // toggle: hidden-line removal (kept per graph in graph.view)
-  int16_t showInfo;          // toggle: the information box in a corner of the picture
-  uint8_t *textScreenCopy;   // the text screen while graphing mode runs (graphing mode owns it)
+  int16_t maxX;             // largest x of the drawing surface (screen or printer raster)
+  int16_t maxY;             // largest y of the drawing surface
+  int16_t centreX;          // maxX / 2
+  int16_t centreY;          // maxY / 2
+  double aspect;            // horizontal stretch: maxX / maxY * 0.71
+  double unitScale;         // pixels per world unit before the axis factors
+  double axisPixels[3];     // pixels per world unit along x, y, z
+  float axisFactor[3];      // the user's axis scaling, 0.1..1.0
+  double hX, hY;            // horizontal coefficients of X and Y
+  double vX, vY, vZ;        // vertical coefficients of X, Y and Z
+  float zLow, zHigh;        // lowest and highest height over the graph's surfaces (meshes)
+  float colourFactor;       // colour-ramp steps per unit of height (meshes)
+  int16_t useColour;        // surfaces drawn in height colours (graphing mode)
+  int16_t showAxes;         // toggle: axes drawn
+  int16_t showLabels;       // toggle: axis tips circled and lettered
+  int16_t showGraph;        // toggle: surfaces drawn
+  int16_t continuous;       // toggle: continuous motion
+  int16_t decrease;         // 1: the x/y/z keys shrink an axis; 0: they grow it
+  int16_t axesForced;       // hiding the graph switched the axes on
+  int16_t labelsForced;     // hiding the graph switched the labels on
+  int16_t doubleBuffer;     // draw on a hidden page and flip
+  int16_t drawPage;         // page being drawn under doubleBuffer, 0 or 1
+  int16_t reproject;        // mesh screen coordinates must be recomputed
+  int16_t hiddenLines;      // toggle: hidden-line removal (kept per graph in graph.view)
+  int16_t showInfo;         // toggle: the information box in a corner of the picture
+  uint8_t *textScreenCopy;  // the text screen while graphing mode runs (graphing mode owns it)
 };
 
 extern ViewState viewState;  // the one view; written by the transform and graphing mode
@@ -82,4 +82,3 @@ inline void projectWorld(double x, double y, double z, double *unmirroredX, doub
 // The on-screen position of world point (x, y, z) under the coefficients,
 // each coordinate truncated toward zero.
 void projectPoint(double x, double y, double z, int *screenX, int *screenY);
-

@@ -13,8 +13,8 @@ namespace {
 std::string fourGraphs() {
   std::vector<std::string> lines;
   for (const char *name : {"A", "B", "C", "D"})
-    for (const std::string &line : std::vector<std::string>{name, "1", "0", "0", "0", std::string(1, name[0] + 32),
-                                                            "1", "X^2", "-1.0", "1.0", "10"})
+    for (const std::string &line : std::vector<std::string>{name, "1", "0", "0", "0", std::string(1, name[0] + 32), "1",
+                                                            "X^2", "-1.0", "1.0", "10"})
       lines.push_back(line);
   return fileLines(lines);
 }
@@ -149,10 +149,8 @@ TEST_F(GraphCommandsTest, DeleteMovesLaterGraphsDownAndKeepsTheCurrentOne) {
     int expectedCurrent;
   } cases[] = {
       {__LINE__, 3, 1, "ACD", 2},  // the same graph, one slot down
-      {__LINE__, 1, 1, "ACD", -1},
-      {__LINE__, 0, 2, "ABD", 0},
-      {__LINE__, -1, 0, "BCD", -1},
-      {__LINE__, 3, 3, "ABC", -1},
+      {__LINE__, 1, 1, "ACD", -1},  {__LINE__, 0, 2, "ABD", 0},
+      {__LINE__, -1, 0, "BCD", -1}, {__LINE__, 3, 3, "ABC", -1},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
@@ -222,8 +220,8 @@ TEST_F(GraphCommandsTest, NothingToDeleteOrLoadAndEscInTheList) {
 
 TEST_F(GraphCommandsTest, LoadMakesTheChosenGraphCurrentWithItsFirstSurface) {
   Dumps dumps;
-  startOnDesktop(fileLines({"Only", "2", "0", "0", "0", "first", "1", "X", "-1", "1", "4",  //
-                            "0", "0", "0", "second", "1", "X", "-1", "1", "4"}),
+  startOnDesktop(fileLines({"Only", "2", "0", "0",      "0", "first", "1",  "X", "-1", "1", "4",  //
+                            "0",    "0", "0", "second", "1", "X",     "-1", "1", "4"}),
                  -1, dumps.at("list") + "<Enter><Enter>");
   graphTable.currentSurface = 1;
   loadGraph();
@@ -258,8 +256,8 @@ TEST_F(GraphCommandsTest, AGraphWithoutSurfacesLoadsWithNoCurrentSurfaceUntilOne
 
 TEST(GraphCommandsProgram, SaveAndQuitWriteTheGraphsAddedFromTheMenus) {
   const std::string added = "ga<Enter>Line<Enter>l<Enter><Del>2x<Enter><Esc>";
-  const std::string expected = fileLines({"Line", "1", "0.000000", "0.000000", "0.000000", "l", "1", "2X", "-1.0",
-                                          "1.0", "10"});
+  const std::string expected =
+      fileLines({"Line", "1", "0.000000", "0.000000", "0.000000", "l", "1", "2X", "-1.0", "1.0", "10"});
   {
     TempDir dir;
     RunResult r = runProgram(dir.path, added + "gs");

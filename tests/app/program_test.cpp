@@ -67,8 +67,7 @@ TEST_F(ProgramTest, BarKeys) {
     SCOPED_TRACE(c.line);
     RunResult r = run(c.script);
     EXPECT_EQ(r.status, 3);
-    for (int col : {2, 11, 22, 32, 43})
-      EXPECT_EQ(attrAt(col, 1), col == c.selectedColumn ? "0f" : "74") << col;
+    for (int col : {2, 11, 22, 32, 43}) EXPECT_EQ(attrAt(col, 1), col == c.selectedColumn ? "0f" : "74") << col;
     EXPECT_EQ(attrAt(c.selectedColumn, 2) != "17", c.pullDownOpen);
     EXPECT_EQ(screenRow(screen, 25).substr(0, 2) != "  ", c.pullDownOpen);
   }

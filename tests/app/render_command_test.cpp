@@ -57,8 +57,10 @@ TEST_F(RenderTest, EveryFormatByPositionOrName) {
   struct Case {
     const char *args, *out, *starts;
   } cases[] = {
-      {"--render 1", "a.png", "\x89PNG"},  {"--render Saddle", "a.svg", "<?xml"},
-      {"--render 2", "a.pdf", "%PDF-"},    {"--render Curve --turn-step 90", "a.gif", "GIF89a"},
+      {"--render 1", "a.png", "\x89PNG"},
+      {"--render Saddle", "a.svg", "<?xml"},
+      {"--render 2", "a.pdf", "%PDF-"},
+      {"--render Curve --turn-step 90", "a.gif", "GIF89a"},
       {"--render 1 --native", "n.png", "\x89PNG"},
   };
   for (const Case &c : cases) {
@@ -180,14 +182,17 @@ TEST_F(RenderTest, RefusalsSayWhyAndLeaveNoFile) {
     const char *message;
   } cases[] = {
       {__LINE__, "--render 1 --out a.png --frobnicate", 2, "meshview: unknown option --frobnicate\n"},
-      {__LINE__, "--render 1 --out a.png --size 0x10", 2, "meshview: --size needs WIDTHxHEIGHT (1 to 16384 each), not 0x10\n"},
+      {__LINE__, "--render 1 --out a.png --size 0x10", 2,
+       "meshview: --size needs WIDTHxHEIGHT (1 to 16384 each), not 0x10\n"},
       {__LINE__, "--render 1 --out a.png --axes maybe", 2, "meshview: --axes needs on or off, not maybe\n"},
       {__LINE__, "--render 3 --out a.png", 2, "meshview: no graph 3 in graph.dat\n"},
       {__LINE__, "--render saddle --out a.png", 2, "meshview: no graph saddle in graph.dat\n"},
-      {__LINE__, "--render 1 --out a.bmp", 2, "meshview: --out needs a .png, .svg, .pdf, .gif or .prn file, not a.bmp\n"},
+      {__LINE__, "--render 1 --out a.bmp", 2,
+       "meshview: --out needs a .png, .svg, .pdf, .gif or .prn file, not a.bmp\n"},
       {__LINE__, "--render 1 --out a.svg --native", 2, "meshview: --native makes PNG and GIF pictures only\n"},
       {__LINE__, "--render 1", 2, "meshview: --render needs --out FILE\n"},
-      {__LINE__, "--render 1 --out a.prn --printer 9pin --quality medium", 2, "meshview: the printer has no medium quality\n"},
+      {__LINE__, "--render 1 --out a.prn --printer 9pin --quality medium", 2,
+       "meshview: the printer has no medium quality\n"},
       {__LINE__, "--render 1 --out missing/a.png", 1, "meshview: missing/a.png: No such file or directory\n"},
   };
   for (const Case &c : cases) {

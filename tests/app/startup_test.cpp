@@ -17,10 +17,9 @@ TEST(Startup, GraphicsModeByDetectedDriver) {
     int16_t detected;
     int16_t driver, mode, twoPages;
   } cases[] = {
-      {__LINE__, 1, 1, 4, 0},  {__LINE__, 2, 2, 5, 0},   {__LINE__, 3, 3, 1, 1},
-      {__LINE__, 4, 4, 1, 0},  {__LINE__, 5, 5, 0, 0},   {__LINE__, 6, 6, 0, 0},
-      {__LINE__, 7, 7, 0, 1},  {__LINE__, 8, 8, 5, 0},   {__LINE__, 9, 9, 1, 1},
-      {__LINE__, 10, 10, 0, 0}, {__LINE__, 0, 9, 1, 1},  {__LINE__, -2, 9, 1, 1},
+      {__LINE__, 1, 1, 4, 0},  {__LINE__, 2, 2, 5, 0},   {__LINE__, 3, 3, 1, 1}, {__LINE__, 4, 4, 1, 0},
+      {__LINE__, 5, 5, 0, 0},  {__LINE__, 6, 6, 0, 0},   {__LINE__, 7, 7, 0, 1}, {__LINE__, 8, 8, 5, 0},
+      {__LINE__, 9, 9, 1, 1},  {__LINE__, 10, 10, 0, 0}, {__LINE__, 0, 9, 1, 1}, {__LINE__, -2, 9, 1, 1},
       {__LINE__, 11, 9, 1, 1},
   };
   for (const Case &c : cases) {

@@ -38,9 +38,9 @@ TEST_F(TerminalTest, ShowsTheDesktopAndGivesTheTerminalBackOnQuit) {
 TEST_F(TerminalTest, ExtendedKeysFromTheTerminalReachTheMenus) {
   start(90, 26);
   ASSERT_TRUE(waitFor("Memory:"));
-  ASSERT_TRUE(keyChanging("Left"));        // About -> Quit
+  ASSERT_TRUE(keyChanging("Left"));          // About -> Quit
   ASSERT_TRUE(keyUntil("Enter", "║ Quit"));  // opens the Quit pull-down
-  ASSERT_TRUE(keyChanging("Left"));        // the neighbouring pull-down, Options
+  ASSERT_TRUE(keyChanging("Left"));          // the neighbouring pull-down, Options
   ASSERT_TRUE(waitFor("Save Setup"));
   ASSERT_TRUE(keyChanging("Escape"));
   tmux("send-keys End");  // not a key of the bar: nothing happens, and q still opens Quit

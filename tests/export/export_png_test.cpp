@@ -46,14 +46,36 @@ TEST(ExportPng, RasterIsScaledUniformlyAndCentredInTheOutput) {
     std::vector<Probe> probes;
   } rows[] = {
       // Scale 0.625, bars left and right of a 400x300 raster at x = 200.
-      {__LINE__, 800, 300, {{300, 20, true, 10}, {300, 280, true, 10}, {205, 75, true, 12}, {590, 75, true, 12},
-                            {195, 75, false, 0}, {605, 75, false, 0}, {296, 20, false, 0}}},
+      {__LINE__,
+       800,
+       300,
+       {{300, 20, true, 10},
+        {300, 280, true, 10},
+        {205, 75, true, 12},
+        {590, 75, true, 12},
+        {195, 75, false, 0},
+        {605, 75, false, 0},
+        {296, 20, false, 0}}},
       // Scale 0.46875, bars above and below a 300x225 raster at y = 287.5.
-      {__LINE__, 300, 800, {{75, 300, true, 10}, {75, 500, true, 10}, {150, 344, true, 12},
-                            {75, 280, false, 0}, {75, 520, false, 0}, {150, 350, false, 0}}},
+      {__LINE__,
+       300,
+       800,
+       {{75, 300, true, 10},
+        {75, 500, true, 10},
+        {150, 344, true, 12},
+        {75, 280, false, 0},
+        {75, 520, false, 0},
+        {150, 350, false, 0}}},
       // Scale 2, no bars.
-      {__LINE__, 1280, 960, {{320, 5, true, 10}, {320, 954, true, 10}, {5, 240, true, 12}, {1274, 240, true, 12},
-                             {316, 5, false, 0}, {5, 236, false, 0}}},
+      {__LINE__,
+       1280,
+       960,
+       {{320, 5, true, 10},
+        {320, 954, true, 10},
+        {5, 240, true, 12},
+        {1274, 240, true, 12},
+        {316, 5, false, 0},
+        {5, 236, false, 0}}},
   };
   ExportTempDir dir;
   for (const Row &r : rows) {
@@ -146,7 +168,7 @@ TEST(ExportPng, LinesThroughFarAndBrokenPointsStillDraw) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   Scene scene;
   scene.polylines = {
-      {15, {{320, 100}, {1e30f, 100}}},                     // runs off to the right
+      {15, {{320, 100}, {1e30f, 100}}},                                  // runs off to the right
       {15, {{100, 200}, {200, 200}, {nan, 5}, {300, 200}, {400, 200}}},  // a gap between 200 and 300
       {15, {{-inf, 300}, {320, 300}}},
   };

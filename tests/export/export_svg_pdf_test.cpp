@@ -97,7 +97,7 @@ TEST(ExportPdf, IsAPdfWithTheTextInAFont) {
   std::string pdf = readWholeFile(path);
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
-  EXPECT_NE(pdf.find("/FontFile"), std::string::npos);  // glyphs from an embedded font, not outlines
+  EXPECT_NE(pdf.find("/FontFile"), std::string::npos);   // glyphs from an embedded font, not outlines
   EXPECT_NE(pdf.find("/ToUnicode"), std::string::npos);  // and the characters they stand for
   EXPECT_NE(pdf.find("/MediaBox [ 0 0 960 720 ]"), std::string::npos);
 }
@@ -109,9 +109,9 @@ TEST(ExportFormats, TheExtensionChoosesTheFormat) {
     int result;
     std::string start;  // what the file begins with
   } rows[] = {
-      {__LINE__, "a.png", 1, "\x89PNG"},  {__LINE__, "b.PNG", 1, "\x89PNG"}, {__LINE__, "c.Svg", 1, "<?xml"},
-      {__LINE__, "d.pdf", 1, "%PDF"},     {__LINE__, "e.gif", 1, "GIF89a"},  {__LINE__, "f.jpg", -1, ""},
-      {__LINE__, "g", -1, ""},            {__LINE__, "h.png.txt", -1, ""},  {__LINE__, "dir.png/i", -1, ""},
+      {__LINE__, "a.png", 1, "\x89PNG"}, {__LINE__, "b.PNG", 1, "\x89PNG"}, {__LINE__, "c.Svg", 1, "<?xml"},
+      {__LINE__, "d.pdf", 1, "%PDF"},    {__LINE__, "e.gif", 1, "GIF89a"},  {__LINE__, "f.jpg", -1, ""},
+      {__LINE__, "g", -1, ""},           {__LINE__, "h.png.txt", -1, ""},   {__LINE__, "dir.png/i", -1, ""},
   };
   Scene scene;
   scene.polylines = {{15, {{0, 0}, {10, 10}}}};

@@ -120,12 +120,8 @@ TEST_F(EvaluatorTest, RowEntryGivesThePerPointValues) {
     int line;
     const std::vector<double> &xs, &ys;
   } rows[] = {
-      {__LINE__, varied, falling},
-      {__LINE__, same, falling},  // a mesh row: x fixed, y stepping
-      {__LINE__, varied, same},
-      {__LINE__, same, same},
-      {__LINE__, zeros, same},
-      {__LINE__, same, zeros},
+      {__LINE__, varied, falling}, {__LINE__, same, falling},  // a mesh row: x fixed, y stepping
+      {__LINE__, varied, same},    {__LINE__, same, same},    {__LINE__, zeros, same}, {__LINE__, same, zeros},
   };
   for (const auto &row : rows) {
     for (const char *text : rowTexts) {
@@ -154,7 +150,7 @@ TEST_F(EvaluatorTest, RememberedCallsNeverLeakIntoAnotherForm) {
   const double x = 0.7;
   CompiledExpr e{};
   const char *texts[] = {"SIN(X)", "COS(X)", "TAN(X)", "EXP(X)", "LN(X)", "LOG(X)", "X^X", "X^2", "SIN(X)"};
-  const double expected[] = {std::sin(x), std::cos(x), std::tan(x), std::exp(x), std::log(x),
+  const double expected[] = {std::sin(x),   std::cos(x),    std::tan(x),      std::exp(x), std::log(x),
                              std::log10(x), std::pow(x, x), std::pow(x, 2.0), std::sin(x)};
   for (size_t i = 0; i < std::size(texts); ++i) {
     SCOPED_TRACE(texts[i]);

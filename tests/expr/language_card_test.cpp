@@ -121,11 +121,16 @@ TEST_F(LanguageCardTest, ReadmeCarriesTheSameCard) {
   std::string line, block;
   int state = 0;  // 0: before the section, 1: in it, 2: in the block, 3: done
   while (state < 3 && std::getline(in, line)) {
-    if (state == 0 && line == "## The formula language") state = 1;
-    else if (state == 1 && line.rfind("## ", 0) == 0) break;
-    else if (state == 1 && line == "```") state = 2;
-    else if (state == 2 && line == "```") state = 3;
-    else if (state == 2) block += line + "\n";
+    if (state == 0 && line == "## The formula language")
+      state = 1;
+    else if (state == 1 && line.rfind("## ", 0) == 0)
+      break;
+    else if (state == 1 && line == "```")
+      state = 2;
+    else if (state == 2 && line == "```")
+      state = 3;
+    else if (state == 2)
+      block += line + "\n";
   }
   ASSERT_EQ(state, 3) << "README has no fenced card under \"## The formula language\"";
 

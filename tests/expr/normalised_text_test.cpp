@@ -49,9 +49,8 @@ TEST_F(NormalisedTextTest, KeepsOnlyTheBlanksThatSeparateTokens) {
 // Compiling the normalised text again gives the same entries and the same text.
 TEST_F(NormalisedTextTest, NormalisedTextCompilesToTheSameForm) {
   const char *texts[] = {
-      "1 2",       ".5 .5",      "e x pi",          "2 cos(x) + pi", "1.2.3",    "1E5",
-      "sinh x ^ 2", "x y 2 3",    "5. .5",           "3 e 1",         "((2 X)) 3", "(x)(y)",
-      "ln -x 2 .0", "9 9. 9 .9 9.", "2  ^ 3 4",       "1.5 .5.5 5",
+      "1 2",   ".5 .5", "e x pi",    "2 cos(x) + pi", "1.2.3",      "1E5",          "sinh x ^ 2", "x y 2 3",
+      "5. .5", "3 e 1", "((2 X)) 3", "(x)(y)",        "ln -x 2 .0", "9 9. 9 .9 9.", "2  ^ 3 4",   "1.5 .5.5 5",
   };
   for (const char *text : texts) {
     SCOPED_TRACE(text);

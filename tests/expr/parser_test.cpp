@@ -42,8 +42,7 @@ TEST_F(ParserTest, CompiledForms) {
       {__LINE__, "-X-1", "X NEG 1 SUB"},
       {__LINE__, "X*Y/2*3", "X Y MUL 2 DIV 3 MUL"},
       {__LINE__, "EXP -X^2", "X 2 POW NEG EXP"},
-      {__LINE__, "SQRT ABS LN LOG TANH SINH COSH TAN X",
-       "X TAN COSH SINH TANH LOG LN ABS SQRT"},
+      {__LINE__, "SQRT ABS LN LOG TANH SINH COSH TAN X", "X TAN COSH SINH TANH LOG LN ABS SQRT"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.text);

@@ -26,8 +26,7 @@ TokenRun readTokens(const char *text, int16_t xAllowed, int16_t yAllowed) {
       run.tokens += std::string("error: ") + errorString;
       break;
     }
-    run.tokens += currentToken.op == OP_NUMBER ? numberText(currentToken.value)
-                                               : opcodeNames[currentToken.op];
+    run.tokens += currentToken.op == OP_NUMBER ? numberText(currentToken.value) : opcodeNames[currentToken.op];
     if (currentToken.op == OP_END) {
       run.normalised = BackupBuffer;
       break;

@@ -102,14 +102,22 @@ TEST_F(ModeTest, OnlyCommandsThatChangeThePictureDrawItAgain) {
     const char *script;
     int frames;
   } cases[] = {
-      {__LINE__, "<Esc>", 1},        {__LINE__, "<Right><PgDn><Esc>", 3},
-      {__LINE__, "x<Esc>", 1},       {__LINE__, "lx<Esc>", 3},
-      {__LINE__, "<Enter><Esc>", 1}, {__LINE__, "l<Enter><Esc>", 2},
-      {__LINE__, "q7<Tab><Del><Esc>", 1},  {__LINE__, "c<Esc>", 2},
-      {__LINE__, "r<Esc>", 2},       {__LINE__, "p<Esc><Esc>", 2},
-      {__LINE__, "<F1> <Esc>", 2},   {__LINE__, "h<Right><Esc>", 2},
-      {__LINE__, "aa<Esc>", 2},      {__LINE__, "da<Esc>", 3},
-      {__LINE__, "l<Esc>", 2},       {__LINE__, "lxxxxxxxxxxxx<Esc>", 14},
+      {__LINE__, "<Esc>", 1},
+      {__LINE__, "<Right><PgDn><Esc>", 3},
+      {__LINE__, "x<Esc>", 1},
+      {__LINE__, "lx<Esc>", 3},
+      {__LINE__, "<Enter><Esc>", 1},
+      {__LINE__, "l<Enter><Esc>", 2},
+      {__LINE__, "q7<Tab><Del><Esc>", 1},
+      {__LINE__, "c<Esc>", 2},
+      {__LINE__, "r<Esc>", 2},
+      {__LINE__, "p<Esc><Esc>", 2},
+      {__LINE__, "<F1> <Esc>", 2},
+      {__LINE__, "h<Right><Esc>", 2},
+      {__LINE__, "aa<Esc>", 2},
+      {__LINE__, "da<Esc>", 3},
+      {__LINE__, "l<Esc>", 2},
+      {__LINE__, "lxxxxxxxxxxxx<Esc>", 14},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
@@ -183,8 +191,10 @@ TEST_F(ModeTest, HelpShowsTheCommandsAndTheTogglesOverTheMenuScreen) {
   // Around the window the menu screen stays as it was.
   for (int row = 1; row <= 25; row++) {
     SCOPED_TRACE(row);
-    if (row < 4 || row > 20) EXPECT_EQ(screenRow(help.text, row), screenRow(before, row));
-    else EXPECT_EQ(cells(help, 77, row, 4), cells(before, 77, row, 4));
+    if (row < 4 || row > 20)
+      EXPECT_EQ(screenRow(help.text, row), screenRow(before, row));
+    else
+      EXPECT_EQ(cells(help, 77, row, 4), cells(before, 77, row, 4));
   }
   EXPECT_EQ(axisFrames(), 2) << "the picture is drawn again after the help";
 }
@@ -239,8 +249,8 @@ TEST_F(ModeTest, EscGivesTheTextScreenBackExactly) {
 TEST_F(ModeTest, WithoutAGraphOrMemoryItRefusesWithAMessage) {
   struct Case {
     int line;
-    int current;   // current graph
-    long spare;    // memory left free, or 0 for plenty
+    int current;  // current graph
+    long spare;   // memory left free, or 0 for plenty
     const char *message;
   } cases[] = {
       {__LINE__, -1, 0, "No current graph"},

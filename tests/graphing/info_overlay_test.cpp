@@ -46,8 +46,7 @@ int textMismatches(const Picture &p, int x, int y, const char *text) {
 
 TEST_F(InfoOverlayTest, TheBoxComesAndGoesInOneCornerWithTheAnglesFactorsAndRamp) {
   settings.graphInColor = 1;
-  run("<Right><Right><Down>lzz" + picture("off.png") + "i" + picture("on.png") + "i" + picture("again.png") +
-      "<Esc>");
+  run("<Right><Right><Down>lzz" + picture("off.png") + "i" + picture("on.png") + "i" + picture("again.png") + "<Esc>");
   Picture off = readBack("off.png"), on = readBack("on.png"), again = readBack("again.png");
   ASSERT_EQ(off.width, 640);
   EXPECT_EQ(again.colours, off.colours) << "the second 'I' gives the picture back";
@@ -62,8 +61,10 @@ TEST_F(InfoOverlayTest, TheBoxComesAndGoesInOneCornerWithTheAnglesFactorsAndRamp
   for (int y = 0; y < off.height; y++)
     for (int x = 0; x < off.width; x++) {
       bool changed = on.at(x, y) != off.at(x, y);
-      if (inside(box, x, y)) insideChanged += changed;
-      else outside += changed;
+      if (inside(box, x, y))
+        insideChanged += changed;
+      else
+        outside += changed;
     }
   EXPECT_EQ(outside, 0) << "only the box's corner changes";
   EXPECT_GT(insideChanged, 200);

@@ -14,7 +14,8 @@ namespace {
 using GraphFileTest = GraphFixture;
 
 const std::vector<std::string> SADDLE = {
-    "Saddle", "1", "0.000000", "0.000000", "0.000000", "s1", "2", "X^2-Y^2", "-1.0", "1.0", "-1.0", "1.0", "10", "1", "1",
+    "Saddle", "1",   "0.000000", "0.000000", "0.000000", "s1", "2", "X^2-Y^2",
+    "-1.0",   "1.0", "-1.0",     "1.0",      "10",       "1",  "1",
 };
 
 TEST_F(GraphFileTest, ReadsTheSaddleExample) {
@@ -43,18 +44,30 @@ TEST_F(GraphFileTest, EachTypeReadsItsOwnLinesAndIsSuppliedTheRest) {
     const char *expected;                   // the surface as describeGraphs writes it
     const char *view;
   } cases[] = {
-      {__LINE__, {"1", "sin( x )", "-1.0", "1.0", "10"},
-       "type 1 f=X g=SIN(X) h=0.0 x=-1.0..1.0 y=0.0..0.0 points 10/0 skip 40/1", "0/270"},
-      {__LINE__, {"2", "X*Y", "-1.0", "1.0", "-2.0", "2.0", "10", "2", "3"},
-       "type 2 f=X g=Y h=X*Y x=-1.0..1.0 y=-2.0..2.0 points 10/10 skip 2/3", "45/45"},
-      {__LINE__, {"3", "COS(X)", "SIN(X)", "X", "0.0", "2PI", "20"},
-       "type 3 f=COS(X) g=SIN(X) h=X x=0.0..2PI y=0.0..0.0 points 20/0 skip 40/1", "45/45"},
-      {__LINE__, {"4", "COS(X)", "SIN(X)", "0.0", "2PI", "20"},
-       "type 4 f=COS(X) g=SIN(X) h=0.0 x=0.0..2PI y=0.0..0.0 points 20/0 skip 40/1", "0/270"},
-      {__LINE__, {"5", "XCOS(Y)", "XSIN(Y)", "0.0", "1.0", "0.0", "2PI", "20", "2", "2"},
-       "type 5 f=XCOS(Y) g=XSIN(Y) h=0.0 x=0.0..1.0 y=0.0..2PI points 20/20 skip 2/2", "0/270"},
-      {__LINE__, {"6", "X", "Y", "X+Y", "0", "1", "2", "3", "40", "9", "1"},
-       "type 6 f=X g=Y h=X+Y x=0..1 y=2..3 points 40/40 skip 9/1", "45/45"},
+      {__LINE__,
+       {"1", "sin( x )", "-1.0", "1.0", "10"},
+       "type 1 f=X g=SIN(X) h=0.0 x=-1.0..1.0 y=0.0..0.0 points 10/0 skip 40/1",
+       "0/270"},
+      {__LINE__,
+       {"2", "X*Y", "-1.0", "1.0", "-2.0", "2.0", "10", "2", "3"},
+       "type 2 f=X g=Y h=X*Y x=-1.0..1.0 y=-2.0..2.0 points 10/10 skip 2/3",
+       "45/45"},
+      {__LINE__,
+       {"3", "COS(X)", "SIN(X)", "X", "0.0", "2PI", "20"},
+       "type 3 f=COS(X) g=SIN(X) h=X x=0.0..2PI y=0.0..0.0 points 20/0 skip 40/1",
+       "45/45"},
+      {__LINE__,
+       {"4", "COS(X)", "SIN(X)", "0.0", "2PI", "20"},
+       "type 4 f=COS(X) g=SIN(X) h=0.0 x=0.0..2PI y=0.0..0.0 points 20/0 skip 40/1",
+       "0/270"},
+      {__LINE__,
+       {"5", "XCOS(Y)", "XSIN(Y)", "0.0", "1.0", "0.0", "2PI", "20", "2", "2"},
+       "type 5 f=XCOS(Y) g=XSIN(Y) h=0.0 x=0.0..1.0 y=0.0..2PI points 20/20 skip 2/2",
+       "0/270"},
+      {__LINE__,
+       {"6", "X", "Y", "X+Y", "0", "1", "2", "3", "40", "9", "1"},
+       "type 6 f=X g=Y h=X+Y x=0..1 y=2..3 points 40/40 skip 9/1",
+       "45/45"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
@@ -62,15 +75,15 @@ TEST_F(GraphFileTest, EachTypeReadsItsOwnLinesAndIsSuppliedTheRest) {
     lines.insert(lines.end(), c.typeAndAfter.begin(), c.typeAndAfter.end());
     writeGraphFile(fileLines(lines));
     loadGraphsOrExit();
-    EXPECT_EQ(describeGraphs(), std::string("graph 'G' 1 surfaces, view ") + c.view + "\n  's' " + c.expected +
-                                    " centre 0.5,2,-1.25\n");
+    EXPECT_EQ(describeGraphs(),
+              std::string("graph 'G' 1 surfaces, view ") + c.view + "\n  's' " + c.expected + " centre 0.5,2,-1.25\n");
     releaseAllGraphs();
   }
 }
 
 TEST_F(GraphFileTest, StepsComeFromTheBoundsOverDataPoints) {
   writeGraphFile(fileLines({"G", "2", "0", "0", "0", "a", "3", "COS(X)", "SIN(X)", "X", "0.0", "2PI", "20",  //
-                            "0", "0", "0", "b", "5", "X", "Y", "-1", "3", "1", "2", "4", "1", "1"}));
+                            "0", "0", "0", "b", "5", "X", "Y", "-1",     "3",      "1", "2",   "4",   "1",  "1"}));
   loadGraphsOrExit();
   const Graph *g = graphTable.graphs[0];
   EXPECT_EQ(g->surfaces[0]->xStep, 0.31415927f);
@@ -96,10 +109,16 @@ TEST_F(GraphFileTest, ReadLineTakesLfAndCrLfAndEndsAtAFinalByteFF) {
       {__LINE__, "ab\n\xFF", {"ab", "<end>", "<end>"}},
       {__LINE__, "ab\n\xFF\n \t\r\n\xFF\xFF\n\r\xFF\n  \r", {"ab", "<end>", "<end>"}},
       // Anything else after it is reported, whether in its line or later.
-      {__LINE__, "ab\xFF" "cd\nef\n", {"<FF>"}},
-      {__LINE__, "ab\n\xFF" "cd\n", {"ab", "<FF>"}},
+      {__LINE__,
+       "ab\xFF"
+       "cd\nef\n",
+       {"<FF>"}},
+      {__LINE__,
+       "ab\n\xFF"
+       "cd\n",
+       {"ab", "<FF>"}},
       {__LINE__, "ab\n\xFF\n\n\n0\n", {"ab", "<FF>"}},
-      {__LINE__, "\xFF\r \n", {"<FF>"}},       // a CR inside a line is not blank
+      {__LINE__, "\xFF\r \n", {"<FF>"}},  // a CR inside a line is not blank
       {__LINE__, "\xFF\r\r\n", {"<FF>"}},
       {__LINE__, "\xFF\x1A", {"<FF>"}},
       {__LINE__, longest + "\r\n" + longest + "\n", {longest, longest, "<end>"}},
@@ -113,11 +132,11 @@ TEST_F(GraphFileTest, ReadLineTakesLfAndCrLfAndEndsAtAFinalByteFF) {
     std::vector<std::string> got;
     for (size_t i = 0; i < c.expected.size(); i++) {
       int result = readLine(file);
-      got.push_back(result == READ_END       ? "<end>"
-                    : result == READ_TOO_LONG  ? "<too long>"
-                    : result == READ_BYTE_FF   ? "<FF>"
-                    : result == READ_FAILED    ? "<failed>"
-                                               : EditBuffer);
+      got.push_back(result == READ_END        ? "<end>"
+                    : result == READ_TOO_LONG ? "<too long>"
+                    : result == READ_BYTE_FF  ? "<FF>"
+                    : result == READ_FAILED   ? "<failed>"
+                                              : EditBuffer);
     }
     std::fclose(file);
     EXPECT_EQ(got, c.expected);
@@ -160,16 +179,94 @@ TEST_F(GraphFileTest, EndsOfFileThatGiveNoFurtherGraphs) {
 // Three graphs, one with a surface of every type, with empty names; written
 // as the program writes them.
 const std::vector<std::string> LIBRARY = {
-    "Every type", "6",
-    "0.000000", "0.000000", "0.000000", "curve", "1", "SIN(X)", "-1.0", "1.0", "10",
-    "0.500000", "-2.000000", "3.250000", "", "2", "X^2-Y^2", "-1.0", "1.0", "-2.0", "2.0", "12", "2", "3",
-    "1.000000", "0.000000", "0.000000", "helix", "3", "COS(X)", "SIN(X)", "X/4", "0.0", "4PI", "40",
-    "0.000000", "0.000000", "0.000000", "circle", "4", "3COS(X)", "2SIN(X)", "-PI", "PI", "20",
-    "0.000000", "0.000000", "0.000000", "disk", "5", "XCOS(Y)", "XSIN(Y)", "0.0", "1.0", "0.0", "2PI", "20", "2", "2",
-    "0.000000", "0.000000", "-1.000000", "torus", "6", "(3+COS(Y))COS(X)", "(3+COS(Y))SIN(X)", "SIN(Y)", "0.0",
-    "2PI", "0.0", "2PI", "20", "9", "1",
-    "", "0",
-    "Last", "1", "0.000000", "0.000000", "0.000000", "s", "4", "X", "X^2", "-1.0", "1.0", "1",
+    "Every type",
+    "6",
+    "0.000000",
+    "0.000000",
+    "0.000000",
+    "curve",
+    "1",
+    "SIN(X)",
+    "-1.0",
+    "1.0",
+    "10",
+    "0.500000",
+    "-2.000000",
+    "3.250000",
+    "",
+    "2",
+    "X^2-Y^2",
+    "-1.0",
+    "1.0",
+    "-2.0",
+    "2.0",
+    "12",
+    "2",
+    "3",
+    "1.000000",
+    "0.000000",
+    "0.000000",
+    "helix",
+    "3",
+    "COS(X)",
+    "SIN(X)",
+    "X/4",
+    "0.0",
+    "4PI",
+    "40",
+    "0.000000",
+    "0.000000",
+    "0.000000",
+    "circle",
+    "4",
+    "3COS(X)",
+    "2SIN(X)",
+    "-PI",
+    "PI",
+    "20",
+    "0.000000",
+    "0.000000",
+    "0.000000",
+    "disk",
+    "5",
+    "XCOS(Y)",
+    "XSIN(Y)",
+    "0.0",
+    "1.0",
+    "0.0",
+    "2PI",
+    "20",
+    "2",
+    "2",
+    "0.000000",
+    "0.000000",
+    "-1.000000",
+    "torus",
+    "6",
+    "(3+COS(Y))COS(X)",
+    "(3+COS(Y))SIN(X)",
+    "SIN(Y)",
+    "0.0",
+    "2PI",
+    "0.0",
+    "2PI",
+    "20",
+    "9",
+    "1",
+    "",
+    "0",
+    "Last",
+    "1",
+    "0.000000",
+    "0.000000",
+    "0.000000",
+    "s",
+    "4",
+    "X",
+    "X^2",
+    "-1.0",
+    "1.0",
+    "1",
 };
 
 TEST_F(GraphFileTest, SavingAndReadingBackGivesTheSameGraphs) {
@@ -296,30 +393,34 @@ TEST_F(FailingSaveTest, ReadOnlyFile) {
 }
 
 TEST_F(FailingSaveTest, NoFileCanBeOpened) {
-  expectFailedSave([] {
-    rlimit old;
-    getrlimit(RLIMIT_NOFILE, &old);
-    rlimit none = old;
-    none.rlim_cur = 0;
-    setrlimit(RLIMIT_NOFILE, &none);
-    saveGraphsCommand();
-    setrlimit(RLIMIT_NOFILE, &old);
-  }, false);  // the dump needs a file as well
+  expectFailedSave(
+      [] {
+        rlimit old;
+        getrlimit(RLIMIT_NOFILE, &old);
+        rlimit none = old;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_NOFILE, &none);
+        saveGraphsCommand();
+        setrlimit(RLIMIT_NOFILE, &old);
+      },
+      false);  // the dump needs a file as well
 }
 
 TEST_F(FailingSaveTest, DiskRunsFullPartWay) {
-  expectFailedSave([] {
-    // The file-size limit stops writes after 100 bytes, as a full disk would.
-    rlimit old;
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    saveGraphsCommand();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
-  }, false);  // the dump could not be written either
+  expectFailedSave(
+      [] {
+        // The file-size limit stops writes after 100 bytes, as a full disk would.
+        rlimit old;
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 100;
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        saveGraphsCommand();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+      },
+      false);  // the dump could not be written either
 }
 
 // ---------------------------------------------------------------------------
@@ -360,8 +461,9 @@ TEST(GraphFileRejection, StartUpNamesTheLineAndEndsWithStatusOne) {
       {__LINE__, upTo(5), "graph.dat line 6: expected the surface's name, found the end of the file"},
       {__LINE__, upTo(10), "graph.dat line 11: expected the lower bound of y, found the end of the file"},
       {__LINE__, upTo(14), "graph.dat line 15: expected the y skip (1 or more), found the end of the file"},
-      {__LINE__, "a\n2\n" + upTo(15).substr(9), "graph.dat line 16: expected the x coordinate of the centre (a number), "
-                                                 "found the end of the file"},
+      {__LINE__, "a\n2\n" + upTo(15).substr(9),
+       "graph.dat line 16: expected the x coordinate of the centre (a number), "
+       "found the end of the file"},
       {__LINE__, with(7, std::string(500, '1')),
        "graph.dat line 8: expected the third component, found a line of more than 499 characters"},
       {__LINE__, std::string(500, 'n') + "\n0\n",
@@ -381,8 +483,14 @@ TEST(GraphFileRejection, StartUpNamesTheLineAndEndsWithStatusOne) {
       {__LINE__, "A\n0\n" + fileLines({"B", "1", "0", "0", "0", "s", "1", "X", "-1", "2+", "5"}),
        "error parsing 2+\nerror string is Invalid factor\ngraph.dat line 12: this expression does not compile"},
       // A 0xFF byte with more than blank lines after it.
-      {__LINE__, "Flat\n0\n\xFF" "Other\n0\n", "graph.dat line 3: byte 0xFF inside the file"},
-      {__LINE__, "Fl\xFF" "at\n0\n", "graph.dat line 1: byte 0xFF inside the file"},
+      {__LINE__,
+       "Flat\n0\n\xFF"
+       "Other\n0\n",
+       "graph.dat line 3: byte 0xFF inside the file"},
+      {__LINE__,
+       "Fl\xFF"
+       "at\n0\n",
+       "graph.dat line 1: byte 0xFF inside the file"},
       {__LINE__, upTo(7) + "X\xFF\n" + fileLines({"-1.0", "1.0", "-1.0", "1.0", "10", "1", "1"}),
        "graph.dat line 8: byte 0xFF inside the file"},
       {__LINE__, "A\n0\n\n \n\xFF\n\nx\n", "graph.dat line 5: byte 0xFF inside the file"},

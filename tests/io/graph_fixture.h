@@ -60,8 +60,8 @@ inline std::string describeGraphs() {
   char line[1600];
   for (int k = 0; k < graphTable.graphCount; k++) {
     const Graph *g = graphTable.graphs[k];
-    std::snprintf(line, sizeof line, "graph '%s' %d surfaces, view %d/%d\n", graphTable.graphNames[k],
-                  g->surfaceCount, g->elevation, g->azimuth);
+    std::snprintf(line, sizeof line, "graph '%s' %d surfaces, view %d/%d\n", graphTable.graphNames[k], g->surfaceCount,
+                  g->elevation, g->azimuth);
     out += line;
     for (int i = 0; i < g->surfaceCount; i++) {
       const Surface *s = g->surfaces[i];
@@ -92,9 +92,7 @@ class GraphFixture : public ProgramFixture {
     ProgramFixture::TearDown();
   }
 
-  void writeGraphFile(const std::string &text) const {
-    std::ofstream(dir / "graph.dat", std::ios::binary) << text;
-  }
+  void writeGraphFile(const std::string &text) const { std::ofstream(dir / "graph.dat", std::ios::binary) << text; }
   std::string graphFile() const { return readWholeFile(dir / "graph.dat"); }
 
   // Starts the key script, reads graph.dat from file, and when k >= 0 makes

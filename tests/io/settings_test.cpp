@@ -20,8 +20,8 @@ namespace {
 // The five options kept in setup.dat, in file order.
 std::string fileOptions() {
   char text[64];
-  std::snprintf(text, sizeof text, "%d %d %d %d %d", settings.printerType, settings.printerPort,
-                settings.graphInColor, settings.useDoubleBuffering, settings.angleStep);
+  std::snprintf(text, sizeof text, "%d %d %d %d %d", settings.printerType, settings.printerPort, settings.graphInColor,
+                settings.useDoubleBuffering, settings.angleStep);
   return text;
 }
 

@@ -26,9 +26,7 @@ class ViewFileTest : public GraphFixture {
     loadGraphsOrExit();
     ASSERT_EQ(graphTable.graphCount, 3);
   }
-  void writeViewFile(const std::string &text) const {
-    std::ofstream(dir / "graph.view", std::ios::binary) << text;
-  }
+  void writeViewFile(const std::string &text) const { std::ofstream(dir / "graph.view", std::ios::binary) << text; }
   std::string viewFile() const { return readWholeFile(dir / "graph.view"); }
   // Graph k's angles and kept view as text.
   static std::string describe(int k) {
@@ -88,15 +86,15 @@ TEST_F(ViewFileTest, LinesThatDoNotFitAGraphInMemoryArePassedOver) {
     int line;
     const char *text;
   } cases[] = {
-      {__LINE__, "1\tB b\t10 20 1 1 1 0"},   // the name of another position
-      {__LINE__, "2\tb b\t10 20 1 1 1 0"},   // names are compared exactly
+      {__LINE__, "1\tB b\t10 20 1 1 1 0"},  // the name of another position
+      {__LINE__, "2\tb b\t10 20 1 1 1 0"},  // names are compared exactly
       {__LINE__, "2\tB\t10 20 1 1 1 0"},
       {__LINE__, "0\tA\t10 20 1 1 1 0"},
-      {__LINE__, "4\tA\t10 20 1 1 1 0"},     // beyond the graphs
+      {__LINE__, "4\tA\t10 20 1 1 1 0"},  // beyond the graphs
       {__LINE__, "-1\tA\t10 20 1 1 1 0"},
       {__LINE__, "+1\tA\t10 20 1 1 1 0"},
       {__LINE__, " 1\tA\t10 20 1 1 1 0"},
-      {__LINE__, "1\tA\t360 20 1 1 1 0"},    // angles 0..359
+      {__LINE__, "1\tA\t360 20 1 1 1 0"},  // angles 0..359
       {__LINE__, "1\tA\t10 -1 1 1 1 0"},
       {__LINE__, "1\tA\t10.0 20 1 1 1 0"},
       {__LINE__, "1\tA\t10 20 0.05 1 1 0"},  // factors 0.09..1
@@ -104,9 +102,9 @@ TEST_F(ViewFileTest, LinesThatDoNotFitAGraphInMemoryArePassedOver) {
       {__LINE__, "1\tA\t10 20 1 nan 1 0"},
       {__LINE__, "1\tA\t10 20 1 1 inf 0"},
       {__LINE__, "1\tA\t10 20 1 1 1x 0"},
-      {__LINE__, "1\tA\t10 20 1 1 1 2"},     // hidden 0 or 1
-      {__LINE__, "1\tA\t10 20 1 1 1"},       // a value missing
-      {__LINE__, "1\tA\t10 20 1 1 1 0 0"},   // one too many
+      {__LINE__, "1\tA\t10 20 1 1 1 2"},    // hidden 0 or 1
+      {__LINE__, "1\tA\t10 20 1 1 1"},      // a value missing
+      {__LINE__, "1\tA\t10 20 1 1 1 0 0"},  // one too many
       {__LINE__, "1\tA\t10 20 1 1 1 0 "},
       {__LINE__, "1\tA\t10  20 1 1 1 0"},
       {__LINE__, "1\tA\t10\t20 1 1 1 0"},

@@ -23,8 +23,8 @@ const std::string MARKER = "►";
 
 std::string fileOptions() {
   char text[64];
-  std::snprintf(text, sizeof text, "%d %d %d %d %d", settings.printerType, settings.printerPort,
-                settings.graphInColor, settings.useDoubleBuffering, settings.angleStep);
+  std::snprintf(text, sizeof text, "%d %d %d %d %d", settings.printerType, settings.printerPort, settings.graphInColor,
+                settings.useDoubleBuffering, settings.angleStep);
   return text;
 }
 std::string serialOptions() {
@@ -83,8 +83,7 @@ TEST_F(OptionsTest, DisplayShowsTheOptionsUntilAKey) {
     for (int row = 0; row < 5; row++) {
       std::string label = labels[row];
       EXPECT_EQ(cells(shown, LABEL_COL, FIRST_ROW + row, 23), label + std::string(23 - label.size(), ' ')) << row;
-      EXPECT_EQ(cells(shown, VALUE_COL, FIRST_ROW + row, static_cast<int>(std::strlen(c.values[row]))),
-                c.values[row])
+      EXPECT_EQ(cells(shown, VALUE_COL, FIRST_ROW + row, static_cast<int>(std::strlen(c.values[row]))), c.values[row])
           << row;
     }
     EXPECT_EQ(attrAt(shown, VALUE_COL, FIRST_ROW), ATTR_DIALOG);
@@ -156,8 +155,9 @@ TEST_F(OptionsTest, PortDialogAsksSerialQuestionsOnlyForACOMPort) {
       {__LINE__, openPorts + "<Down><Enter>", 1, "3 2 1 0"},
       {__LINE__, openPorts + "<Esc>", 0, "3 2 1 0"},
       {__LINE__, openPorts + "<Down><Down><Enter>" + repeat("<Esc>", 4), 2, "5 1 0 1"},
-      {__LINE__, openPorts + repeat("<Down>", 9) + "<Enter>" + repeat("<Down>", 9) + "<Enter><Down><Down><Enter>" +
-                     "<Down><Enter><Enter>",
+      {__LINE__,
+       openPorts + repeat("<Down>", 9) + "<Enter>" + repeat("<Down>", 9) + "<Enter><Down><Down><Enter>" +
+           "<Down><Enter><Enter>",
        5, "7 2 1 0"},
       {__LINE__, openPorts + "<Down><Down><Down><Enter><Down><Enter><Esc><Down><Enter><Esc>", 3, "1 1 1 1"},
   };
@@ -181,18 +181,16 @@ TEST_F(OptionsTest, PortDialogAsksSerialQuestionsOnlyForACOMPort) {
 }
 
 TEST_F(OptionsTest, PortDialogShowsTheListsInTurn) {
-  start("<Down><Enter>" + dumps.at("port") + "<Down><Down><Enter>" + dumps.at("baud") + "<Esc>" +
-        dumps.at("parity") + "<Esc>" + dumps.at("stop") + "<Esc>" + dumps.at("data") + "<Esc><Esc>");
+  start("<Down><Enter>" + dumps.at("port") + "<Down><Down><Enter>" + dumps.at("baud") + "<Esc>" + dumps.at("parity") +
+        "<Esc>" + dumps.at("stop") + "<Esc>" + dumps.at("data") + "<Esc><Esc>");
   editOptions();
   struct Case {
     int line;
     const char *dump, *title, *first;
     int left;
   } cases[] = {
-      {__LINE__, "port", "Port:", "LPT1:", 35},
-      {__LINE__, "baud", "Baud Rate:", "   110", 34},
-      {__LINE__, "parity", "Parity:", "None", 35},
-      {__LINE__, "stop", "Stop Bits:", "1", 34},
+      {__LINE__, "port", "Port:", "LPT1:", 35},    {__LINE__, "baud", "Baud Rate:", "   110", 34},
+      {__LINE__, "parity", "Parity:", "None", 35}, {__LINE__, "stop", "Stop Bits:", "1", 34},
       {__LINE__, "data", "Data Bits:", "7", 34},
   };
   for (const Case &c : cases) {

@@ -21,7 +21,7 @@ TEST_F(ConsoleTest, OutputWrapsAtTheWindowEdgeAndScrollsAtItsBottom) {
   EXPECT_EQ(cursorColumn(), 1);
   EXPECT_EQ(cursorRow(), 2);
   EXPECT_EQ(screenRow(3).substr(9, 6), " efgh ");  // nothing outside the window
-  EXPECT_EQ(cellAttribute(14, 4), 0x1F);          // the new line is in the current attribute
+  EXPECT_EQ(cellAttribute(14, 4), 0x1F);           // the new line is in the current attribute
 }
 
 TEST_F(ConsoleTest, ControlCharactersMoveTheCursor) {

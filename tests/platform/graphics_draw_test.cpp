@@ -19,8 +19,7 @@ void expectUnbrokenLine(const PixelSet &pixels, int x1, int y1, int x2, int y2) 
   EXPECT_TRUE(pixels.count({x2, y2})) << "end";
   int majorIsX = dx >= dy;
   std::vector<std::pair<int, int>> byMajor(pixels.begin(), pixels.end());
-  if (!majorIsX)
-    std::sort(byMajor.begin(), byMajor.end(), [](auto a, auto b) { return a.second < b.second; });
+  if (!majorIsX) std::sort(byMajor.begin(), byMajor.end(), [](auto a, auto b) { return a.second < b.second; });
   for (size_t k = 0; k < byMajor.size(); k++) {
     auto [x, y] = byMajor[k];
     EXPECT_TRUE(x >= std::min(x1, x2) && x <= std::max(x1, x2) && y >= std::min(y1, y2) && y <= std::max(y1, y2));
@@ -81,7 +80,8 @@ TEST(GraphicsClip, ClippedLineIsThePartOfTheWholeLineOnScreen) {
     line(x1 + shift, y1 + shift, x2 + shift, y2 + shift);
     PixelSet expected;
     for (auto [x, y] : litPixels())
-      if (x - shift >= 0 && x - shift < 640 && y - shift >= 0 && y - shift < 350) expected.insert({x - shift, y - shift});
+      if (x - shift >= 0 && x - shift < 640 && y - shift >= 0 && y - shift < 350)
+        expected.insert({x - shift, y - shift});
     startMode(VGA, 1);
     line(x1, y1, x2, y2);
     ASSERT_EQ(litPixels(), expected);
@@ -100,7 +100,7 @@ TEST_F(GraphicsTest, FarOffScreenEndsNeitherWrapNorMissThePixels) {
       {__LINE__, -32768, 100, 32767, 101, 640, 101, 0, 639},
       {__LINE__, 320, -32768, 320, 32767, 350, 10, 320, 320},
       {__LINE__, -32418, 32767, 32767, -32418, 350, 0, 349, 349},  // y = 349 - x
-      {__LINE__, -32768, -32768, -1, 32767, 0, 0, -1, -1},  // passes left of the screen
+      {__LINE__, -32768, -32768, -1, 32767, 0, 0, -1, -1},         // passes left of the screen
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
@@ -212,8 +212,7 @@ TEST_F(GraphicsTest, TextIsClippedPixelByPixel) {
       {__LINE__, 300, 346},  // upper half
       {__LINE__, -12, 100},  // first character and a half gone
       {__LINE__, 630, 100},  // runs off the right edge: no wrap to the next row
-      {__LINE__, -3000, -3000},
-      {__LINE__, 32000, 100},
+      {__LINE__, -3000, -3000}, {__LINE__, 32000, 100},
   };
   const char *text = "xyz";
   for (const Row &r : rows) {
@@ -276,12 +275,12 @@ TEST(GraphicsModes, EachStartUpModeHasItsSizeColoursAndPages) {
   struct Row {
     int line, driver, mode, maxX, maxY, maxColour, pages;
   } rows[] = {
-      {__LINE__, CGA, 4, 639, 199, 1, 1},     {__LINE__, MCGA, 5, 639, 479, 1, 1},
-      {__LINE__, EGA, 1, 639, 349, 15, 2},    {__LINE__, EGA64, 1, 639, 349, 3, 1},
-      {__LINE__, EGAMONO, 0, 639, 349, 1, 1}, {__LINE__, IBM8514, 0, 639, 479, 255, 1},
-      {__LINE__, HERCMONO, 0, 719, 347, 1, 2}, {__LINE__, ATT400, 5, 639, 399, 1, 1},
-      {__LINE__, VGA, 1, 639, 349, 15, 2},    {__LINE__, PC3270, 0, 719, 349, 1, 1},
-      {__LINE__, CGA, 0, 319, 199, 3, 1},     {__LINE__, VGA, 2, 639, 479, 15, 1},
+      {__LINE__, CGA, 4, 639, 199, 1, 1},        {__LINE__, MCGA, 5, 639, 479, 1, 1},
+      {__LINE__, EGA, 1, 639, 349, 15, 2},       {__LINE__, EGA64, 1, 639, 349, 3, 1},
+      {__LINE__, EGAMONO, 0, 639, 349, 1, 1},    {__LINE__, IBM8514, 0, 639, 479, 255, 1},
+      {__LINE__, HERCMONO, 0, 719, 347, 1, 2},   {__LINE__, ATT400, 5, 639, 399, 1, 1},
+      {__LINE__, VGA, 1, 639, 349, 15, 2},       {__LINE__, PC3270, 0, 719, 349, 1, 1},
+      {__LINE__, CGA, 0, 319, 199, 3, 1},        {__LINE__, VGA, 2, 639, 479, 15, 1},
       {__LINE__, IBM8514, 1, 1023, 767, 255, 1},
   };
   for (const Row &r : rows) {
@@ -316,8 +315,8 @@ TEST(GraphicsModes, ColoursKeepOnlyTheBitsTheModeHas) {
   struct Row {
     int line, driver, mode, colour, kept;
   } rows[] = {
-      {__LINE__, VGA, 1, 4, 4},      {__LINE__, VGA, 1, 15, 15},     {__LINE__, VGA, 1, 20, 4},
-      {__LINE__, CGA, 4, 15, 1},     {__LINE__, CGA, 4, 4, 0},       {__LINE__, EGA64, 1, 15, 3},
+      {__LINE__, VGA, 1, 4, 4},       {__LINE__, VGA, 1, 15, 15},       {__LINE__, VGA, 1, 20, 4},
+      {__LINE__, CGA, 4, 15, 1},      {__LINE__, CGA, 4, 4, 0},         {__LINE__, EGA64, 1, 15, 3},
       {__LINE__, IBM8514, 0, 15, 15}, {__LINE__, IBM8514, 0, 200, 200},
   };
   for (const Row &r : rows) {
@@ -336,9 +335,9 @@ TEST(GraphicsModes, PalettesOfTheModes) {
     uint8_t r, g, b;
     int standard;
   } rows[] = {
-      {__LINE__, VGA, 1, 4, 0xAA, 0x00, 0x00, 4},       {__LINE__, VGA, 1, 14, 0xFF, 0xFF, 0x55, 14},
-      {__LINE__, CGA, 4, 1, 0xFF, 0xFF, 0xFF, 15},      {__LINE__, HERCMONO, 0, 0, 0, 0, 0, 0},
-      {__LINE__, IBM8514, 0, 9, 0x55, 0x55, 0xFF, 9},   {__LINE__, IBM8514, 0, 231, 0xFF, 0xFF, 0xFF, 15},
+      {__LINE__, VGA, 1, 4, 0xAA, 0x00, 0x00, 4},      {__LINE__, VGA, 1, 14, 0xFF, 0xFF, 0x55, 14},
+      {__LINE__, CGA, 4, 1, 0xFF, 0xFF, 0xFF, 15},     {__LINE__, HERCMONO, 0, 0, 0, 0, 0, 0},
+      {__LINE__, IBM8514, 0, 9, 0x55, 0x55, 0xFF, 9},  {__LINE__, IBM8514, 0, 231, 0xFF, 0xFF, 0xFF, 15},
       {__LINE__, IBM8514, 0, 16, 0x00, 0x00, 0x00, 8},  // a lit colour never shows as black
       {__LINE__, CGA, 1, 3, 0xFF, 0xFF, 0xFF, 15},
   };
@@ -360,11 +359,20 @@ TEST(GraphicsAdapters, CommandLineNamesReachEveryAdapter) {
     const char *name;
     int known, driver;
   } rows[] = {
-      {__LINE__, "cga", 1, CGA},         {__LINE__, "mcga", 1, MCGA},       {__LINE__, "ega", 1, EGA},
-      {__LINE__, "ega64", 1, EGA64},     {__LINE__, "egamono", 1, EGAMONO}, {__LINE__, "ibm8514", 1, IBM8514},
-      {__LINE__, "herc", 1, HERCMONO},   {__LINE__, "att400", 1, ATT400},   {__LINE__, "vga", 1, VGA},
-      {__LINE__, "pc3270", 1, PC3270},   {__LINE__, "none", 1, NO_GRAPHICS_HARDWARE},
-      {__LINE__, "VGA", 0, VGA},         {__LINE__, "", 0, VGA},            {__LINE__, "hercules", 0, VGA},
+      {__LINE__, "cga", 1, CGA},
+      {__LINE__, "mcga", 1, MCGA},
+      {__LINE__, "ega", 1, EGA},
+      {__LINE__, "ega64", 1, EGA64},
+      {__LINE__, "egamono", 1, EGAMONO},
+      {__LINE__, "ibm8514", 1, IBM8514},
+      {__LINE__, "herc", 1, HERCMONO},
+      {__LINE__, "att400", 1, ATT400},
+      {__LINE__, "vga", 1, VGA},
+      {__LINE__, "pc3270", 1, PC3270},
+      {__LINE__, "none", 1, NO_GRAPHICS_HARDWARE},
+      {__LINE__, "VGA", 0, VGA},
+      {__LINE__, "", 0, VGA},
+      {__LINE__, "hercules", 0, VGA},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);

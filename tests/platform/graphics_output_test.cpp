@@ -24,7 +24,8 @@ int cellOfPixel(int x, int y, int cols, int rows) {
 TEST(GraphicsPng, PictureReadBackMatchesTheVisiblePage) {
   struct Row {
     int line, driver, mode;
-  } rows[] = {{__LINE__, VGA, 1}, {__LINE__, CGA, 4}, {__LINE__, CGA, 1}, {__LINE__, IBM8514, 0}, {__LINE__, HERCMONO, 0}};
+  } rows[] = {
+      {__LINE__, VGA, 1}, {__LINE__, CGA, 4}, {__LINE__, CGA, 1}, {__LINE__, IBM8514, 0}, {__LINE__, HERCMONO, 0}};
   TempDir dir;
   for (const Row &r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
@@ -157,9 +158,9 @@ TEST(GraphicsFit, PictureKeepsTheScreensProportionsAndIsCentred) {
     int line, cols, rows, cellWidth, cellHeight;
     PictureArea expected;
   } rows[] = {
-      {__LINE__, 133, 50, 0, 0, {0, 0, 133, 50, 1330, 997}},     // unknown cells: 10x20
+      {__LINE__, 133, 50, 0, 0, {0, 0, 133, 50, 1330, 997}},  // unknown cells: 10x20
       {__LINE__, 133, 50, 8, 16, {0, 0, 133, 50, 1064, 798}},
-      {__LINE__, 80, 25, 10, 20, {6, 0, 67, 25, 666, 500}},      // wide: full height
+      {__LINE__, 80, 25, 10, 20, {6, 0, 67, 25, 666, 500}},  // wide: full height
       {__LINE__, 200, 50, 10, 20, {33, 0, 133, 50, 1333, 1000}},
       {__LINE__, 100, 100, 10, 20, {0, 31, 100, 38, 1000, 750}},  // tall: full width
       {__LINE__, 80, 24, 9, 18, {8, 0, 64, 24, 576, 432}},
@@ -191,9 +192,9 @@ TEST(GraphicsSixel, FramedAndDecodesToThePicture) {
 
   unsigned char *decoded = nullptr, *palette = nullptr;
   int dw = 0, dh = 0, colours = 0;
-  ASSERT_FALSE(SIXEL_FAILED(sixel_decode_raw(reinterpret_cast<unsigned char *>(sixel.data()),
-                                             static_cast<int>(sixel.size()), &decoded, &dw, &dh, &palette, &colours,
-                                             nullptr)));
+  ASSERT_FALSE(
+      SIXEL_FAILED(sixel_decode_raw(reinterpret_cast<unsigned char *>(sixel.data()), static_cast<int>(sixel.size()),
+                                    &decoded, &dw, &dh, &palette, &colours, nullptr)));
   ASSERT_EQ(dw, w);
   ASSERT_EQ(dh, h);
   // Sixel colours are whole percents: each channel within 3 of ours.
@@ -212,9 +213,14 @@ TEST(GraphicsKitty, Base64OfTheStandardExamples) {
     int line;
     std::string in, out;
   } rows[] = {
-      {__LINE__, "", ""},          {__LINE__, "f", "Zg=="},         {__LINE__, "fo", "Zm8="},
-      {__LINE__, "foo", "Zm9v"},   {__LINE__, "foob", "Zm9vYg=="},  {__LINE__, "fooba", "Zm9vYmE="},
-      {__LINE__, "foobar", "Zm9vYmFy"}, {__LINE__, std::string("\xff\xfe\x00", 3), "//4A"},
+      {__LINE__, "", ""},
+      {__LINE__, "f", "Zg=="},
+      {__LINE__, "fo", "Zm8="},
+      {__LINE__, "foo", "Zm9v"},
+      {__LINE__, "foob", "Zm9vYg=="},
+      {__LINE__, "fooba", "Zm9vYmE="},
+      {__LINE__, "foobar", "Zm9vYmFy"},
+      {__LINE__, std::string("\xff\xfe\x00", 3), "//4A"},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
@@ -233,7 +239,8 @@ std::vector<std::pair<std::string, std::string>> kittyChunks(const std::string &
       ADD_FAILURE() << "unterminated command at " << at;
       break;
     }
-    chunks.push_back({commands.substr(at + 3, semicolon - at - 3), commands.substr(semicolon + 1, end - semicolon - 1)});
+    chunks.push_back(
+        {commands.substr(at + 3, semicolon - at - 3), commands.substr(semicolon + 1, end - semicolon - 1)});
     at = end + 2;
   }
   return chunks;
@@ -332,8 +339,9 @@ TEST(GraphicsDetect, CommandLineNamesOfTheDisplays) {
     int known;
     GraphicsOutput output;
   } rows[] = {
-      {__LINE__, "auto", 1, OUTPUT_AUTO},   {__LINE__, "braille", 1, OUTPUT_BRAILLE}, {__LINE__, "sixel", 1, OUTPUT_SIXEL},
-      {__LINE__, "kitty", 1, OUTPUT_KITTY}, {__LINE__, "Sixel", 0, OUTPUT_KITTY},      {__LINE__, "png", 0, OUTPUT_KITTY},
+      {__LINE__, "auto", 1, OUTPUT_AUTO},   {__LINE__, "braille", 1, OUTPUT_BRAILLE},
+      {__LINE__, "sixel", 1, OUTPUT_SIXEL}, {__LINE__, "kitty", 1, OUTPUT_KITTY},
+      {__LINE__, "Sixel", 0, OUTPUT_KITTY}, {__LINE__, "png", 0, OUTPUT_KITTY},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);

@@ -14,7 +14,8 @@ const char CHILD_VARIABLE[] = "MESHVIEW_GRAPHICS_CHILD";
 int brailleCount(const std::string &text) {
   int count = 0;
   for (size_t k = 0; k + 2 < text.size(); k++)
-    if (static_cast<unsigned char>(text[k]) == 0xE2 && (static_cast<unsigned char>(text[k + 1]) & 0xFC) == 0xA0) count++;
+    if (static_cast<unsigned char>(text[k]) == 0xE2 && (static_cast<unsigned char>(text[k + 1]) & 0xFC) == 0xA0)
+      count++;
   return count;
 }
 
@@ -56,7 +57,8 @@ TEST_F(GraphicsTmuxTest, BrailleWhileInGraphicsThenTheTextScreenExactly) {
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   startPane(100, 30, std::string(CHILD_VARIABLE) + "=1 '" + self + "' --gtest_filter=GraphicsTmuxTest.*");
 
-  ASSERT_TRUE(waitUntil([](const std::string &s) { return s.find("TEXT SCREEN BEFORE GRAPHICS") != std::string::npos; }));
+  ASSERT_TRUE(
+      waitUntil([](const std::string &s) { return s.find("TEXT SCREEN BEFORE GRAPHICS") != std::string::npos; }));
   std::string textScreen = capture();
   tmux("send-keys x");
 

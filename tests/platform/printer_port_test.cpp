@@ -241,7 +241,7 @@ TEST_F(PrinterPortTest, APortThatTakesNoBytesTimesOutOrIsGivenUp) {
     int calls = WaitHook::calls;
     EXPECT_EQ(portOutByte('x'), c.status);
     EXPECT_EQ(closePrinterPort(), c.status);
-    EXPECT_EQ(WaitHook::calls, calls);  // no more waiting
+    EXPECT_EQ(WaitHook::calls, calls);            // no more waiting
     EXPECT_EQ(pipe.drain().size(), pipe.filled);  // nothing of the job got in
   }
 }

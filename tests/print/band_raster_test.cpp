@@ -35,13 +35,13 @@ TEST_F(BandRasterTest, DotPlacementInEachLayout) {
   struct Case {
     int line, mode, y, plane, bit;
   } cases[] = {
-      {__LINE__, DRAFT9, 1, 0, 7},   {__LINE__, DRAFT9, 8, 0, 0},    {__LINE__, DRAFT9, 9, 0, 7},
-      {__LINE__, DRAFT24, 1, 0, 7},  {__LINE__, DRAFT24, 8, 0, 0},   {__LINE__, DRAFT24, 432, 0, 0},
-      {__LINE__, HIGH9, 1, 0, 7},    {__LINE__, HIGH9, 2, 1, 7},     {__LINE__, HIGH9, 3, 2, 7},
-      {__LINE__, HIGH9, 4, 0, 6},    {__LINE__, HIGH9, 24, 2, 0},    {__LINE__, HIGH9, 25, 0, 7},
-      {__LINE__, HIGH9, 1296, 2, 0}, {__LINE__, MEDIUM24, 8, 0, 0},  {__LINE__, MEDIUM24, 9, 1, 7},
-      {__LINE__, MEDIUM24, 17, 2, 7}, {__LINE__, HIGH24, 9, 1, 7},   {__LINE__, HIGH24, 16, 1, 0},
-      {__LINE__, HIGH24, 24, 2, 0},  {__LINE__, HIGH24, 1273, 0, 7},
+      {__LINE__, DRAFT9, 1, 0, 7},    {__LINE__, DRAFT9, 8, 0, 0},    {__LINE__, DRAFT9, 9, 0, 7},
+      {__LINE__, DRAFT24, 1, 0, 7},   {__LINE__, DRAFT24, 8, 0, 0},   {__LINE__, DRAFT24, 432, 0, 0},
+      {__LINE__, HIGH9, 1, 0, 7},     {__LINE__, HIGH9, 2, 1, 7},     {__LINE__, HIGH9, 3, 2, 7},
+      {__LINE__, HIGH9, 4, 0, 6},     {__LINE__, HIGH9, 24, 2, 0},    {__LINE__, HIGH9, 25, 0, 7},
+      {__LINE__, HIGH9, 1296, 2, 0},  {__LINE__, MEDIUM24, 8, 0, 0},  {__LINE__, MEDIUM24, 9, 1, 7},
+      {__LINE__, MEDIUM24, 17, 2, 7}, {__LINE__, HIGH24, 9, 1, 7},    {__LINE__, HIGH24, 16, 1, 0},
+      {__LINE__, HIGH24, 24, 2, 0},   {__LINE__, HIGH24, 1273, 0, 7},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
@@ -71,10 +71,10 @@ TEST_F(BandRasterTest, RowZeroAndColumnsOffTheRasterAreDropped) {
     plotDot(BAND_COLUMNS, 1, 1, 8);
     plotDot(32767, 1, 1, 8);
     plotDot(-32768, 1, 1, 8);
-    bandLine(-40, 3, 3, 3, 1, 8);               // the dots left of column 0 go
+    bandLine(-40, 3, 3, 3, 1, 8);                 // the dots left of column 0 go
     bandLine(width - 2, 4, width + 40, 4, 1, 8);  // and those right of the last column
-    EXPECT_EQ(dotsText(bandDots(1)), "0,3 1,3 2,3 3,3 " + std::to_string(width - 2) + ",4 " +
-                                         std::to_string(width - 1) + ",4");
+    EXPECT_EQ(dotsText(bandDots(1)),
+              "0,3 1,3 2,3 3,3 " + std::to_string(width - 2) + ",4 " + std::to_string(width - 1) + ",4");
     EXPECT_EQ(setBits(), 6);  // nothing anywhere else in the buffer
   }
 }
@@ -100,8 +100,7 @@ TEST_F(BandRasterTest, SegmentsInABand) {
       {__LINE__, HIGH24, 100, 1, 100, 100, 25, 48,
        "100,25 100,26 100,27 100,28 100,29 100,30 100,31 100,32 100,33 100,34 100,35 100,36 100,37 100,38 "
        "100,39 100,40 100,41 100,42 100,43 100,44 100,45 100,46 100,47 100,48"},
-      {__LINE__, DRAFT9, 100, 1, 103, 100, 9, 16,
-       "100,9 100,10 100,11 100,12 100,13 100,14 100,15 100,16"},
+      {__LINE__, DRAFT9, 100, 1, 103, 100, 9, 16, "100,9 100,10 100,11 100,12 100,13 100,14 100,15 100,16"},
       {__LINE__, HIGH9, 40, 30, 50, 30, 1, 24, ""},
       // The product needs more than 32 bits: (x - xa) * 65534 reaches 4.3e9.
       {__LINE__, HIGH24, -32768, -32768, 32767, 32766, 1, 8, "2,1 3,2 4,3 5,4 6,5 7,6 8,7 9,8"},
@@ -141,7 +140,8 @@ TEST_F(BandRasterTest, GridLinesWithSkips) {
   // Node [i][j] at x = 100 + 20 j, y = 1 + 5 i: rows are horizontal lines,
   // columns vertical ones.
   for (int i = 0; i <= 4; i++)
-    for (int j = 0; j <= 2; j++) sx[i][j] = static_cast<int16_t>(100 + 20 * j), sy[i][j] = static_cast<int16_t>(1 + 5 * i);
+    for (int j = 0; j <= 2; j++)
+      sx[i][j] = static_cast<int16_t>(100 + 20 * j), sy[i][j] = static_cast<int16_t>(1 + 5 * i);
   struct Case {
     int line, xSkip, ySkip;
     std::set<int> rows, columns;  // i of the rows drawn, j of the columns drawn

@@ -87,8 +87,8 @@ TEST_F(BandWriterTest, InitPrinterSendsTheSetUpOfThePrinterOnEveryPort) {
     int line, mode, port;
     const char *bytes;
   } cases[] = {
-      {__LINE__, DRAFT9, 0, "1B 33 01"},  {__LINE__, HIGH9, 1, "1B 33 01"},  {__LINE__, DRAFT24, 2, "1B 41 08"},
-      {__LINE__, HIGH24, 3, "1B 41 08"},  {__LINE__, MEDIUM24, 5, "1B 41 08"},
+      {__LINE__, DRAFT9, 0, "1B 33 01"}, {__LINE__, HIGH9, 1, "1B 33 01"},    {__LINE__, DRAFT24, 2, "1B 41 08"},
+      {__LINE__, HIGH24, 3, "1B 41 08"}, {__LINE__, MEDIUM24, 5, "1B 41 08"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);

@@ -54,8 +54,14 @@ TEST_F(PreviewTest, APagePrintedInEachModeComesBackDotForDot) {
     const PrintMode &m = *printJob.mode;
     int w = m.rasterWidth - 1, h = m.rasterHeight;
     // A frame round the raster, its diagonals and a few short strokes.
-    const Segment segments[] = {{0, 1, w, 1},         {0, h, w, h},         {0, 1, 0, h},  {w, 1, w, h},
-                                {0, 1, w, h},         {w, 1, 0, h},         {5, 7, 9, 30}, {w / 2, 2, w / 2 + 3, 2},
+    const Segment segments[] = {{0, 1, w, 1},
+                                {0, h, w, h},
+                                {0, 1, 0, h},
+                                {w, 1, w, h},
+                                {0, 1, w, h},
+                                {w, 1, 0, h},
+                                {5, 7, 9, 30},
+                                {w / 2, 2, w / 2 + 3, 2},
                                 {100, h / 2, 101, h / 2 + 40}};
     ASSERT_EQ(initPrinter(), 0);
     Dots printed;
@@ -88,20 +94,20 @@ TEST_F(PreviewTest, APagePrintedInEachModeComesBackDotForDot) {
 
 TEST_F(PreviewTest, DotsLandAtTheirPlaceOnPaper) {
   std::string line480(480, '\0'), line1920(1920, '\0');
-  line480[0] = '\x80';     // top dot of column 0
-  line1920[1] = '\x81';    // top and bottom dots of column 1
+  line480[0] = '\x80';   // top dot of column 0
+  line1920[1] = '\x81';  // top and bottom dots of column 1
   // 9-pin: a draft line at 60 dots an inch, the line end feeds 1/216 inch,
   // then a quadruple-density line at 240: the page's pixels are 1/240 inch
   // across and 1/216 inch down.
-  std::string stream = hexBytes("1B 33 01 1B 2A 00 E0 01") + line480 + hexBytes("1B 2A 03 80 07") + line1920 +
-                       hexBytes("1B 4A 20 0C");
+  std::string stream =
+      hexBytes("1B 33 01 1B 2A 00 E0 01") + line480 + hexBytes("1B 2A 03 80 07") + line1920 + hexBytes("1B 4A 20 0C");
   int printer = PREVIEW_UNKNOWN_PRINTER;
   std::vector<PreviewPage> pages;
   std::string error;
   ASSERT_EQ(previewStream(stream, &printer, &pages, &error), 1) << error;
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].width, 1920);
-  EXPECT_EQ(pages[0].height, 34);  // 1 + 1 + 32 feeds of 1/216 inch
+  EXPECT_EQ(pages[0].height, 34);                                         // 1 + 1 + 32 feeds of 1/216 inch
   EXPECT_EQ(pageDots(pages[0]), (Dots{{0, 1}, {1, 2}, {1, 2 + 7 * 3}}));  // pins 1/72 inch apart
   // The same bytes on a 24-pin printer: ESC 3 and ESC J count 1/180 inch,
   // 8-dot pins are 1/60 inch apart.
@@ -188,8 +194,8 @@ TEST_F(PreviewTest, PagesAreWrittenAsPngPictures) {
   GreyPicture full = readGreyPng(prefix + "-1.png");
   ASSERT_EQ(full.width, 2880);
   ASSERT_EQ(full.height, 1296);
-  EXPECT_EQ(full.pixels[0], 0);                               // the diagonal's first dot, black
-  EXPECT_EQ(full.pixels[2879], 255);                          // paper
+  EXPECT_EQ(full.pixels[0], 0);       // the diagonal's first dot, black
+  EXPECT_EQ(full.pixels[2879], 255);  // paper
   EXPECT_EQ(full.pixels[static_cast<size_t>(1295) * 2880 + 2879], 0);
   GreyPicture small = readGreyPng(prefix + "-small-1.png");
   ASSERT_EQ(small.width, 720);

@@ -25,8 +25,8 @@ const std::vector<std::string> FLAT_CURVE = graphLines({{"0", "0", "0", "c", "1"
 struct ModeChoice {
   int printerType, entry;
 };
-const ModeChoice CHOICES[PRINT_MODE_COUNT] = {{Star9Pin, 0}, {Star9Pin, 1}, {Star24Pin, 0}, {Star24Pin, 1},
-                                              {Star24Pin, 2}};
+const ModeChoice CHOICES[PRINT_MODE_COUNT] = {
+    {Star9Pin, 0}, {Star9Pin, 1}, {Star24Pin, 0}, {Star24Pin, 1}, {Star24Pin, 2}};
 
 std::string downs(int n) {
   std::string keys;
@@ -165,8 +165,8 @@ TEST_F(PrintCommandTest, EscapeAndFailuresEndTheJobAsTheySay) {
     int line;
     std::string script;
     int printerType, port;
-    const char *box;      // a message box shown, or ""
-    size_t dataBytes;     // bytes sent after the set-up bytes, before any eject
+    const char *box;   // a message box shown, or ""
+    size_t dataBytes;  // bytes sent after the set-up bytes, before any eject
     bool sent, ejected;
   } cases[] = {
       // Escape in the quality list: nothing at all.

@@ -103,9 +103,8 @@ TEST(PrintProgramTest, APrinterErrorDuringTheJobIsShownAndTheProgramGoesOn) {
   TempDir dir;
   std::ofstream(dir / "graph.dat") << "G\n1\n0\n0\n0\na\n2\nX*Y\n-1.0\n1.0\n-1.0\n1.0\n10\n1\n1\n";
   std::ofstream(dir / "setup.dat", std::ios::binary) << std::string("\x01\x03\x00\x01\x03", 5);  // 24-pin on COM2
-  RunResult run = runProgram(dir.path,
-                             "gl<Enter>sgp<Down><Down><Enter><wait><screen:box.txt><Esc>",
-                             "--port com2=/dev/full");
+  RunResult run =
+      runProgram(dir.path, "gl<Enter>sgp<Down><Down><Enter><wait><screen:box.txt><Esc>", "--port com2=/dev/full");
   EXPECT_EQ(run.status, SCRIPT_EXHAUSTED_STATUS);
   EXPECT_NE(readWholeFile(dir / "box.txt").find("Printer error"), std::string::npos);
 }

@@ -47,19 +47,40 @@ TEST_F(PredefinedTest, EverySolidWritesItsEquationsAndRanges) {
       {__LINE__, 2, -1, {5, 6}, "type 5 f=5XCOS(Y) g=6XSIN(Y) h=0 x=0.0..1.0 y=0.0..2PI points 20/20 skip 2/2"},
       {__LINE__, 3, -1, {1, 1, 1}, "type 6 f=XCOS(Y) g=XSIN(Y) h=X^2 x=0.0..1.0 y=0.0..2PI points 20/20 skip 2/2"},
       {__LINE__, 3, -1, {1, 1, 5}, "type 6 f=XCOS(Y) g=XSIN(Y) h=5X^2 x=0.0..1.0 y=0.0..2PI points 20/20 skip 2/2"},
-      {__LINE__, 4, 0, {1, 1, 1},
+      {__LINE__,
+       4,
+       0,
+       {1, 1, 1},
        "type 6 f=1COS(X)SIN(Y) g=1SIN(X)SIN(Y) h=1COS(Y) x=0.0..2PI y=0.0..PI points 20/20 skip 2/2"},
-      {__LINE__, 4, 1, {2, 3, 4},
+      {__LINE__,
+       4,
+       1,
+       {2, 3, 4},
        "type 6 f=2COS(X)SIN(Y) g=3SIN(X)SIN(Y) h=4COS(Y) x=0.0..2PI y=0.0..PI/2 points 20/20 skip 2/2"},
-      {__LINE__, 4, 2, {1, 1, 1},
+      {__LINE__,
+       4,
+       2,
+       {1, 1, 1},
        "type 6 f=1COS(X)SIN(Y) g=1SIN(X)SIN(Y) h=1COS(Y) x=0.0..2PI y=PI/2..PI points 20/20 skip 2/2"},
-      {__LINE__, 4, 3, {1, 1, 1},
+      {__LINE__,
+       4,
+       3,
+       {1, 1, 1},
        "type 6 f=1COS(X)SIN(Y) g=1SIN(X)SIN(Y) h=1COS(Y) x=-PI/2..PI/2 y=0.0..PI points 20/20 skip 2/2"},
-      {__LINE__, 4, 4, {1, 1, 1},
+      {__LINE__,
+       4,
+       4,
+       {1, 1, 1},
        "type 6 f=1COS(X)SIN(Y) g=1SIN(X)SIN(Y) h=1COS(Y) x=PI/2..3PI/2 y=0.0..PI points 20/20 skip 2/2"},
-      {__LINE__, 5, -1, {3, 1},
+      {__LINE__,
+       5,
+       -1,
+       {3, 1},
        "type 6 f=(3+COS(Y))COS(X) g=(3+COS(Y))SIN(X) h=SIN(Y) x=0.0..2PI y=0.0..2PI points 20/20 skip 2/2"},
-      {__LINE__, 5, -1, {1, 2},
+      {__LINE__,
+       5,
+       -1,
+       {1, 2},
        "type 6 f=(1+2COS(Y))COS(X) g=(1+2COS(Y))SIN(X) h=2SIN(Y) x=0.0..2PI y=0.0..2PI points 20/20 skip 2/2"},
   };
   for (const Case &c : cases) {
@@ -83,8 +104,8 @@ TEST_F(PredefinedTest, EverySolidWritesItsEquationsAndRanges) {
 }
 
 TEST_F(PredefinedTest, EscInTheSolidOrPartListGivesUpTheNewSurface) {
-  for (const std::string &cancel : {std::string("<Esc>"), std::string("<Enter><Esc>"),
-                                    keys("<Down>", 4) + "<Enter><Down><Esc>"}) {
+  for (const std::string &cancel :
+       {std::string("<Esc>"), std::string("<Enter><Esc>"), keys("<Down>", 4) + "<Enter><Down><Esc>"}) {
     SCOPED_TRACE(cancel);
     startWithGraphs(ONE_GRAPH, 0, PREDEFINED + cancel);
     graphTable.modified = 0;

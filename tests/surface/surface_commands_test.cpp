@@ -117,7 +117,9 @@ TEST_F(SurfaceCommandsTest, OutOfMemoryForTheRecordOrTheReserveAddsNothing) {
 }
 
 TEST_F(SurfaceCommandsTest, ChangeMakesTheChosenSurfaceCurrent) {
-  startWithGraphs(threeSurfaces(), 0, "<Down><Enter>" "<Down><Esc>");
+  startWithGraphs(threeSurfaces(), 0,
+                  "<Down><Enter>"
+                  "<Down><Esc>");
   graphTable.modified = 0;
   changeSurface();
   EXPECT_EQ(graphTable.currentSurface, 1);
@@ -133,7 +135,7 @@ TEST_F(SurfaceCommandsTest, DeleteMovesLaterSurfacesDownAndKeepsTheCurrentOne) {
     int current, deleted;
     const char *names;  // the surfaces left, in slot order
     int expectedCurrent;
-    int view;           // elevation after the deletion
+    int view;  // elevation after the deletion
   } cases[] = {
       {__LINE__, 2, 0, "bc", 1, 45},  // the same surface, one slot down
       {__LINE__, 1, 1, "ac", 0, 45},  // the current one deleted: surface 0
@@ -151,8 +153,8 @@ TEST_F(SurfaceCommandsTest, DeleteMovesLaterSurfacesDownAndKeepsTheCurrentOne) {
     // The record, its seven texts and its name are released.
     const Surface *gone = g->surfaces[c.deleted];
     long released = long(sizeof(Surface)) + long(std::strlen(g->surfaceNames[c.deleted])) + 1;
-    for (const char *text : {gone->fText, gone->gText, gone->hText, gone->xMinText, gone->xMaxText, gone->yMinText,
-                             gone->yMaxText})
+    for (const char *text :
+         {gone->fText, gone->gText, gone->hText, gone->xMinText, gone->xMaxText, gone->yMinText, gone->yMaxText})
       released += long(std::strlen(text)) + 1;
     long used = usedMemory();
     deleteSurface();

@@ -62,8 +62,8 @@ class SurfaceCompileTest : public testing::Test {
   }
   void TearDown() override { resetRecords(); }
   void releaseTexts() {
-    for (char *text : {surface.fText, surface.gText, surface.hText, surface.xMinText,
-                       surface.xMaxText, surface.yMinText, surface.yMaxText})
+    for (char *text : {surface.fText, surface.gText, surface.hText, surface.xMinText, surface.xMaxText,
+                       surface.yMinText, surface.yMaxText})
       freeBlock(text);
   }
   Graph graph;

@@ -62,15 +62,21 @@ TEST_F(SurfaceEditorTest, SummaryShowsTheLinesOfEachType) {
     std::string functions[3], xRange, yRange;
   } cases[] = {
       {__LINE__, 0, {" f(x) = SIN(X)", "", ""}, placed({{2, "-1.0"}, {12, " <= x <= 1.0"}}), ""},
-      {__LINE__, 1, {" f(x,y) = X*Y", "", ""},
+      {__LINE__,
+       1,
+       {" f(x,y) = X*Y", "", ""},
        placed({{2, "-1.0"}, {12, " <= x <= 1.0"}, {40, "xskip - 1"}}),
        placed({{2, "-1.0"}, {12, " <= y <= 1.0"}, {40, "yskip - 1"}})},
       {__LINE__, 2, {" f(x) = COS(X)", " g(x) = SIN(X)", " h(x) = X"}, placed({{2, "0.0"}, {12, " <= x <= 2PI"}}), ""},
       {__LINE__, 3, {" f(x) = COS(X)", " g(x) = SIN(X)", ""}, placed({{2, "0.0"}, {12, " <= x <= 2PI"}}), ""},
-      {__LINE__, 4, {" f(x,y) = X", " g(x,y) = Y", ""},
+      {__LINE__,
+       4,
+       {" f(x,y) = X", " g(x,y) = Y", ""},
        placed({{2, "0.0"}, {12, " <= x <= 1.0"}, {40, "xskip - 2"}}),
        placed({{2, "0.0"}, {12, " <= y <= 2PI"}, {40, "yskip - 2"}})},
-      {__LINE__, 5, {" f(x,y) = X", " g(x,y) = Y", " h(x,y) = X+Y"},
+      {__LINE__,
+       5,
+       {" f(x,y) = X", " g(x,y) = Y", " h(x,y) = X+Y"},
        placed({{2, "0"}, {12, " <= x <= 1"}, {40, "xskip - 9"}}),
        placed({{2, "2"}, {12, " <= y <= 3"}, {40, "yskip - 1"}})},
   };
@@ -81,14 +87,13 @@ TEST_F(SurfaceEditorTest, SummaryShowsTheLinesOfEachType) {
     EXPECT_EQ(interiorRow(screen, 1), " Graph: G" + std::to_string(c.graph + 1));
     EXPECT_EQ(interiorRow(screen, 2), " Surface: s");
     EXPECT_EQ(interiorRow(screen, 3), std::string(74, '_'));
-    EXPECT_EQ(interiorRow(screen, 5),
-              std::string(" Current equation type:   ") + equationTypeNames[c.graph]);
+    EXPECT_EQ(interiorRow(screen, 5), std::string(" Current equation type:   ") + equationTypeNames[c.graph]);
     for (int i = 0; i < 3; i++) EXPECT_EQ(interiorRow(screen, 7 + i), c.functions[i]);
     EXPECT_EQ(interiorRow(screen, 11), c.xRange);
     EXPECT_EQ(interiorRow(screen, 13), c.yRange);
     EXPECT_EQ(interiorRow(screen, 15), c.graph == 0 || c.graph == 1 ? " Data Points - 10"
-                                       : c.graph == 5                ? " Data Points - 40"
-                                                                     : " Data Points - 20");
+                                       : c.graph == 5               ? " Data Points - 40"
+                                                                    : " Data Points - 20");
     EXPECT_EQ(interiorRow(screen, 17), " Center - (    0.0000,     0.0000,     0.0000)");
     EXPECT_EQ(cellAttribute(10, 12), ATTR_SUMMARY);
     releaseAllGraphs();
@@ -97,9 +102,8 @@ TEST_F(SurfaceEditorTest, SummaryShowsTheLinesOfEachType) {
 
 TEST_F(SurfaceEditorTest, UpAndDownMoveThroughTheFieldsOfTheTypeAndWrapAround) {
   // Interior positions of fields 0..14; the function fields' column is 0 here.
-  const std::pair<int, int> places[15] = {{9, 1},   {11, 2},  {0, 7},   {0, 8},   {0, 9},
-                                          {2, 11},  {21, 11}, {48, 11}, {2, 13},  {21, 13},
-                                          {48, 13}, {16, 15}, {12, 17}, {24, 17}, {36, 17}};
+  const std::pair<int, int> places[15] = {{9, 1},  {11, 2},  {0, 7},   {0, 8},   {0, 9},   {2, 11},  {21, 11}, {48, 11},
+                                          {2, 13}, {21, 13}, {48, 13}, {16, 15}, {12, 17}, {24, 17}, {36, 17}};
   const std::vector<int> orders[6] = {
       {0, 1, 2, 5, 6, 11, 12, 13, 14},
       {0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
@@ -127,15 +131,15 @@ TEST_F(SurfaceEditorTest, UpAndDownMoveThroughTheFieldsOfTheTypeAndWrapAround) {
     };
     for (int i = 0; i < n; i++) EXPECT_EQ(activeField(dumps["d" + std::to_string(i)]), expected(order[i])) << i;
     EXPECT_EQ(activeField(dumps["d" + std::to_string(n)]), expected(0));  // Down from the last field
-    EXPECT_EQ(activeField(dumps["last"]), expected(order.back()));       // Up from the first
+    EXPECT_EQ(activeField(dumps["last"]), expected(order.back()));        // Up from the first
     releaseAllGraphs();
   }
 }
 
 TEST_F(SurfaceEditorTest, AnEquationIsCompiledAndNormalisedWhenItsFieldIsLeft) {
   // G4 (type 4): f is the first function field.
-  startWithGraphs(sixGraphs(), 3, "<Down><Down>" + keys("<Del>", 6) + "2 cos(x)<Enter>" + keys("<Del>", 6) +
-                                      "x+1<Down><Esc>");
+  startWithGraphs(sixGraphs(), 3,
+                  "<Down><Down>" + keys("<Del>", 6) + "2 cos(x)<Enter>" + keys("<Del>", 6) + "x+1<Down><Esc>");
   editSurface();
   Surface *s = current();
   EXPECT_STREQ(s->fText, "2COS(X)");
@@ -154,8 +158,8 @@ TEST_F(SurfaceEditorTest, AFieldThatDoesNotCompileCannotBeLeft) {
   Dumps dumps;
   startWithGraphs(sixGraphs(), 0,
                   "<Down><Down>" + keys("<Del>", 6) + "y<Enter><wait>" + dumps.at("first") + "<Esc><wait>" +
-                      dumps.at("again") + "<Del>x*x<Enter>" + dumps.at("next") + keys("<Del>", 4) +
-                      "2x<Enter><wait>" + dumps.at("bound") + "<Del><Del>1<Enter><Esc>");
+                      dumps.at("again") + "<Del>x*x<Enter>" + dumps.at("next") + keys("<Del>", 4) + "2x<Enter><wait>" +
+                      dumps.at("bound") + "<Del><Del>1<Enter><Esc>");
   editSurface();
   EXPECT_EQ(messageRow(dumps["first"], "Y not valid in equation"), framed("Y not valid in equation"));
   EXPECT_EQ(messageRow(dumps["again"], "Y not valid in equation"), framed("Y not valid in equation"));
@@ -201,7 +205,10 @@ TEST_F(SurfaceEditorTest, DataPointsSetTheYGridOnlyForTwoParameterTypes) {
     int graph, downs;  // downs from the graph's name to Data Points
     int yDataPoints;
   } cases[] = {
-      {__LINE__, 4, 10, 7}, {__LINE__, 2, 7, 0}, {__LINE__, 0, 5, 0}, {__LINE__, 5, 11, 7},
+      {__LINE__, 4, 10, 7},
+      {__LINE__, 2, 7, 0},
+      {__LINE__, 0, 5, 0},
+      {__LINE__, 5, 11, 7},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
@@ -216,8 +223,8 @@ TEST_F(SurfaceEditorTest, DataPointsSetTheYGridOnlyForTwoParameterTypes) {
 TEST_F(SurfaceEditorTest, NumbersNamesAndCentreAreStoredAndRedrawn) {
   // G6 (type 6): graph name, surface name, x skip, y skip and the centre.
   startWithGraphs(sixGraphs(), 5,
-                  "<Del><Del>Bowl<Enter><Del>top<Enter>" + keys("<Down>", 5) + "3<Enter>" +
-                      keys("<Down>", 2) + "5<Enter><Down>-2.5<Enter><Down>.25<Esc><Esc>");
+                  "<Del><Del>Bowl<Enter><Del>top<Enter>" + keys("<Down>", 5) + "3<Enter>" + keys("<Down>", 2) +
+                      "5<Enter><Down>-2.5<Enter><Down>.25<Esc><Esc>");
   editSurface();
   Surface *s = current();
   EXPECT_STREQ(graphTable.graphNames[5], "Bowl");
@@ -270,14 +277,12 @@ namespace {
 TEST_F(SurfaceEditorTest, F1ShowsTheFormulaCardAndAnyKeyGoesBackToTheField) {
   struct Case {
     int line;
-    int downs;                 // from the graph's name to the field, in G2 (z = f(x,y), kept as h)
-    std::string typed, rest;   // keys before F1, and after the card up to Enter
-    const char *stored;        // part of the graph's description afterwards
+    int downs;                // from the graph's name to the field, in G2 (z = f(x,y), kept as h)
+    std::string typed, rest;  // keys before F1, and after the card up to Enter
+    const char *stored;       // part of the graph's description afterwards
   } cases[] = {
-      {__LINE__, 0, "<Right><Right>", "Z", "graph 'G2Z'"},
-      {__LINE__, 2, "<Right>", "+1", "h=X+1*Y "},
-      {__LINE__, 4, "<Del><Del><Del>2", "pi", "x=-1.0..2PI "},
-      {__LINE__, 5, "", "3", "skip 3/1"},
+      {__LINE__, 0, "<Right><Right>", "Z", "graph 'G2Z'"},     {__LINE__, 2, "<Right>", "+1", "h=X+1*Y "},
+      {__LINE__, 4, "<Del><Del><Del>2", "pi", "x=-1.0..2PI "}, {__LINE__, 5, "", "3", "skip 3/1"},
       {__LINE__, 10, "-1.", "5", "centre -1.5,0,0"},
   };
   for (const Case &c : cases) {

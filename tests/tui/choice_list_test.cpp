@@ -88,8 +88,8 @@ TEST(ChoiceList, ScrollsALineAtATimePastTwelveItems) {
   Items items(20);
   std::string downs11, ups11;
   for (int i = 0; i < 11; i++) downs11 += "<Down>", ups11 += "<Up>";
-  startOverBusyScreen(downs11 + dumps.at("last") + "<Down>" + dumps.at("scrolled") + ups11 + dumps.at("top") +
-                      "<Up>" + dumps.at("back") + "<Enter>");
+  startOverBusyScreen(downs11 + dumps.at("last") + "<Down>" + dumps.at("scrolled") + ups11 + dumps.at("top") + "<Up>" +
+                      dumps.at("back") + "<Enter>");
   // "Choose graph:" and items of 7 characters: frame columns 32-47, rows 4-19.
   EXPECT_EQ(chooseFromList("Choose graph:", 20, items.pointers.data()), 0);
 

@@ -30,9 +30,12 @@ inline std::string cells(const std::string &screen, int col, int row, int count)
   for (size_t i = 0; i < line.size() && cell < col + count;) {
     size_t length = 1;
     auto lead = static_cast<unsigned char>(line[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     if (cell >= col) out += line.substr(i, length);
     i += length;
     cell++;

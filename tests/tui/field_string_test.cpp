@@ -70,8 +70,8 @@ TEST(EditString, EditsAtTheCursorAndCommitsOnlyOnEnter) {
 
 TEST(EditString, ClosesUpInTheSummaryColourAndClearsDroppedBlanks) {
   Dumps dumps;
-  startField("<Right><Right><Bksp>" + dumps.at("deleted") + "X" + dumps.at("inserted") +
-                 "<Right><Right><Right>  " + dumps.at("blanks") + "<Enter>",
+  startField("<Right><Right><Bksp>" + dumps.at("deleted") + "X" + dumps.at("inserted") + "<Right><Right><Right>  " +
+                 dumps.at("blanks") + "<Enter>",
              "abcd");
   char *text = heapText("abcd");
   EXPECT_EQ(editString(FIELD_X, FIELD_Y, text, 20, 1), KEY_DOWN);

@@ -127,8 +127,7 @@ TEST(LanguageCardWindow, PagesShowEveryLineOfTheCardOnce) {
 
   // The pages turned until PgDn stopped changing the screen.
   int pages = 1;
-  while (pages <= MAX_PAGES && d["p" + std::to_string(pages)].text != d["p" + std::to_string(pages - 1)].text)
-    pages++;
+  while (pages <= MAX_PAGES && d["p" + std::to_string(pages)].text != d["p" + std::to_string(pages - 1)].text) pages++;
   ASSERT_GE(pages, 2) << "the card is longer than one page";
   ASSERT_LE(pages, MAX_PAGES);
   EXPECT_EQ(d["back"].text, d["p" + std::to_string(pages - 2)].text);

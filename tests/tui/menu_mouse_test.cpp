@@ -98,8 +98,7 @@ TEST_F(MenuMouseTest, OnTheBarAndInFieldsTheMouseDoesWhatTheKeysDoOrNothing) {
       // Never seen by a list, a field or a wait for any key.
       {__LINE__, "a<Enter><mouse:press:40,12><mouse:release:40,12><wheel:up:1,1>", "a<Enter>"},
       {__LINE__, "ga<mouse:press:30,5><Down><wheel:down:30,5>", "ga<Down>"},
-      {__LINE__, "ga<Enter>ab<mouse:press:30,10>c<mouse:drag:3,3><wheel:up:1,1>d<mouse:release:3,3>",
-       "ga<Enter>abcd"},
+      {__LINE__, "ga<Enter>ab<mouse:press:30,10>c<mouse:drag:3,3><wheel:up:1,1>d<mouse:release:3,3>", "ga<Enter>abcd"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);

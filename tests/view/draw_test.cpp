@@ -50,9 +50,12 @@ std::string describeLines(int lastI, int lastJ) {
       isRow = isRow && points[k].first == static_cast<int>(k) && points[k].second == points[0].second;
       isCol = isCol && points[k].second == static_cast<int>(k) && points[k].first == points[0].first;
     }
-    if (isRow && (rows.size() > 4 || cols.size() == 4)) rows += " " + std::to_string(points[0].second);
-    else if (isCol) cols += " " + std::to_string(points[0].first);
-    else rows += " ?";
+    if (isRow && (rows.size() > 4 || cols.size() == 4))
+      rows += " " + std::to_string(points[0].second);
+    else if (isCol)
+      cols += " " + std::to_string(points[0].first);
+    else
+      rows += " ?";
   }
   return rows + " | " + cols;
 }
@@ -96,10 +99,10 @@ TEST_F(DrawTest, HeightColoursRunFromRedAtTheBottomToWhiteAtTheTop) {
     float zLow, colourFactor, h;
     int colour;
   } cases[] = {
-      {__LINE__, -1, 4, -1, 4},     {__LINE__, -1, 4, -0.76f, 4},  {__LINE__, -1, 4, -0.74f, 12},
-      {__LINE__, -1, 4, 0.5f, 11},  {__LINE__, -1, 4, 1.74f, 13},  {__LINE__, -1, 4, 1.76f, 15},
-      {__LINE__, -1, 4, 2, 15},     {__LINE__, -1, 4, 1000, 15},   {__LINE__, -1, 4, -3, 4},
-      {__LINE__, -1, 4, NAN, 4},    {__LINE__, 3, 1, 3, 4},        {__LINE__, 3, 1, 3.04f, 4},
+      {__LINE__, -1, 4, -1, 4},           {__LINE__, -1, 4, -0.76f, 4}, {__LINE__, -1, 4, -0.74f, 12},
+      {__LINE__, -1, 4, 0.5f, 11},        {__LINE__, -1, 4, 1.74f, 13}, {__LINE__, -1, 4, 1.76f, 15},
+      {__LINE__, -1, 4, 2, 15},           {__LINE__, -1, 4, 1000, 15},  {__LINE__, -1, 4, -3, 4},
+      {__LINE__, -1, 4, NAN, 4},          {__LINE__, 3, 1, 3, 4},       {__LINE__, 3, 1, 3.04f, 4},
       {__LINE__, 0, 12.0f / 7, 3.5f, 11},
   };
   for (const Case &c : cases) {
@@ -121,10 +124,10 @@ TEST_F(DrawTest, EachSegmentTakesTheColourOfItsHigherEnd) {
   drawSurface(graph(), 0);
   EXPECT_EQ(drawingLog.calls, (std::vector<std::string>{
                                   "M 0,0", "C 15", "L 1,0", "C 15", "L 2,0",  // row 0: 0 3 1
-                                  "M 0,1", "C 1", "L 1,1", "C 14", "L 2,1",   // row 1: 2 0.5 0
-                                  "M 0,0", "C 1", "L 0,1",                     // columns
-                                  "M 1,0", "C 15", "L 1,1",                    //
-                                  "M 2,0", "C 2", "L 2,1",                     //
+                                  "M 0,1", "C 1",  "L 1,1", "C 14", "L 2,1",  // row 1: 2 0.5 0
+                                  "M 0,0", "C 1",  "L 0,1",                   // columns
+                                  "M 1,0", "C 15", "L 1,1",                   //
+                                  "M 2,0", "C 2",  "L 2,1",                   //
                               }));
 
   drawingLog = DrawingLog{};
@@ -160,15 +163,21 @@ TEST_F(DrawTest, AxesRunFromTheOriginToTheTipsWithCirclesAndLetters) {
     std::vector<std::string> calls;
   } cases[] = {
       // Face on: x to the right, y up, z seen end-on at the origin.
-      {__LINE__, 0, 270, 1,
+      {__LINE__,
+       0,
+       270,
+       1,
        {"C 15", "line 320,174 547,174", "line 320,174 320,0", "line 320,174 320,174",  //
-        "circle 320,174 3", "circle 320,0 3", "circle 547,174 3",                         //
+        "circle 320,174 3", "circle 320,0 3", "circle 547,174 3",                      //
         "text 560,174 x", "text 320,-10 y", "text 320,174 z"}},
       // From above at 45/45: x down to the left, y down to the right, z up.
       {__LINE__, 45, 45, 0, {"C 15", "line 320,174 161,260", "line 320,174 480,260", "line 320,174 320,50"}},
-      {__LINE__, 45, 45, 1,
+      {__LINE__,
+       45,
+       45,
+       1,
        {"C 15", "line 320,174 161,260", "line 320,174 480,260", "line 320,174 320,50",  //
-        "circle 320,50 3", "circle 480,260 3", "circle 161,260 3",                         //
+        "circle 320,50 3", "circle 480,260 3", "circle 161,260 3",                      //
         "text 150,264 x", "text 492,264 y", "text 320,40 z"}},
   };
   graph()->radius = 1.0f;

@@ -45,7 +45,8 @@ class HiddenFrameTest : public ViewFixture {
 
 // A sphere as a parametric surface of 40 x 40 intervals.
 std::vector<std::string> sphere() {
-  return {"0", "0", "0", "s", "6", "COS(X)*COS(Y)", "SIN(X)*COS(Y)", "SIN(Y)", "0", "2PI", "-PI/2", "PI/2", "40", "1", "1"};
+  return {"0",     "0",    "0",  "s", "6", "COS(X)*COS(Y)", "SIN(X)*COS(Y)", "SIN(Y)", "0", "2PI",
+          "-PI/2", "PI/2", "40", "1", "1"};
 }
 // A space curve: a circle of radius r at height z.
 std::vector<std::string> ring(const char *r, const char *z) {

@@ -36,8 +36,8 @@ struct Camera {
   HiddenVertex project(World p) const {
     float a = azimuth * kPi / 180.0f, e = elevation * kPi / 180.0f;
     float sa = std::sin(a), ca = std::cos(a), se = std::sin(e), ce = std::cos(e);
-    return {cx - p.x * sa * s * aspect + p.y * ca * s * aspect, cy + p.x * ca * ce * s + p.y * sa * ce * s - p.z * se * s,
-            s * (p.x * ca * se + p.y * sa * se + p.z * ce)};
+    return {cx - p.x * sa * s * aspect + p.y * ca * s * aspect,
+            cy + p.x * ca * ce * s + p.y * sa * ce * s - p.z * se * s, s * (p.x * ca * se + p.y * sa * se + p.z * ce)};
   }
 };
 
@@ -155,8 +155,8 @@ TEST(HiddenLines, SphereHidesItsBackHalfAndNoneOfItsFront) {
       for (auto p : plain)
         if (wellInside(p)) {
           ++backPixels;
-          EXPECT_FALSE(hidden.visible(p.first, p.second, HiddenLines::depthAt(s.x1, s.y1, s.d1, s.x2, s.y2, s.d2,
-                                                                               p.first, p.second)))
+          EXPECT_FALSE(hidden.visible(p.first, p.second,
+                                      HiddenLines::depthAt(s.x1, s.y1, s.d1, s.x2, s.y2, s.d2, p.first, p.second)))
               << "back pixel " << p.first << "," << p.second;
         }
   }
@@ -221,14 +221,15 @@ TEST_P(OwnLinesTest, GridLinesOnTheirOwnSurfaceLoseNoPixel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Surfaces, OwnLinesTest,
-    testing::Values(OwnLinesCase{"flatFromAbove", {0.0f, 0.0f}, flatSquare},
-                    OwnLinesCase{"flatFromAboveTurned", {37.0f, 0.0f}, flatSquare},
-                    OwnLinesCase{"tiltedAtAnAngle", {35.0f, 55.0f}, tiltedSquare},
-                    OwnLinesCase{"flatNearlyEdgeOn", {20.0f, 85.0f}, flatSquare},
-                    OwnLinesCase{"gentleWaves", {-60.0f, 40.0f}, gentleWaves}),
-    [](const testing::TestParamInfo<OwnLinesCase> &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Surfaces, OwnLinesTest,
+                         testing::Values(OwnLinesCase{"flatFromAbove", {0.0f, 0.0f}, flatSquare},
+                                         OwnLinesCase{"flatFromAboveTurned", {37.0f, 0.0f}, flatSquare},
+                                         OwnLinesCase{"tiltedAtAnAngle", {35.0f, 55.0f}, tiltedSquare},
+                                         OwnLinesCase{"flatNearlyEdgeOn", {20.0f, 85.0f}, flatSquare},
+                                         OwnLinesCase{"gentleWaves", {-60.0f, 40.0f}, gentleWaves}),
+                         [](const testing::TestParamInfo<OwnLinesCase> &param) {
+                           return std::string(param.param.name);
+                         });
 
 // A square occluder facing the viewer at depth 100, its sides between pixel
 // centres so that the expected borders are not on the pixel grid.
@@ -277,23 +278,25 @@ constexpr float kAcrossIn = (200.3f - 50.0f) / 500.0f, kAcrossOut = (400.6f - 50
 
 INSTANTIATE_TEST_SUITE_P(
     Segments, SquareSpansTest,
-    testing::Values(
-        SpanCase{"behindAcross", {50, 250, 50}, {550, 250, 50}, {{0, kAcrossIn}, {kAcrossOut, 1}}},
-        SpanCase{"behindBackward", {550, 250, 50}, {50, 250, 50}, {{0, 1 - kAcrossOut}, {1 - kAcrossIn, 1}}},
-        // Down a diagonal from (100, 50) to (500, 450): y enters at 150.4, leaves at 350.7.
-        SpanCase{"behindDiagonal",
-                 {100, 50, 0},
-                 {500, 450, 90},
-                 {{0, (150.4f - 50.0f) / 400.0f}, {(350.7f - 50.0f) / 400.0f, 1}}},
-        // Depth 50 to 150 across: comes out in front at x = 300, where its depth is 100.
-        SpanCase{"piercing", {50, 250, 50}, {550, 250, 150}, {{0, kAcrossIn}, {0.5f, 1}}},
-        SpanCase{"inFront", {50, 250, 100.5f}, {550, 250, 101}, {{0, 1}}},
-        SpanCase{"onTheSquare", {250, 200, 100}, {350, 300, 100}, {{0, 1}}},
-        SpanCase{"behindWhollyCovered", {250, 200, 10}, {350, 300, 20}, {}},
-        // From far left of the raster to its right: the parts off it are seen.
-        SpanCase{"offRasterBothEnds", {-1000, 250, 50}, {1640, 250, 50},
-                 {{0, (1000 + 200.3f) / 2640}, {(1000 + 400.6f) / 2640, 1}}},
-        SpanCase{"whollyOffRaster", {-50, -50, 0}, {-10, 700, 0}, {{0, 1}}}),
+    testing::Values(SpanCase{"behindAcross", {50, 250, 50}, {550, 250, 50}, {{0, kAcrossIn}, {kAcrossOut, 1}}},
+                    SpanCase{
+                        "behindBackward", {550, 250, 50}, {50, 250, 50}, {{0, 1 - kAcrossOut}, {1 - kAcrossIn, 1}}},
+                    // Down a diagonal from (100, 50) to (500, 450): y enters at 150.4, leaves at 350.7.
+                    SpanCase{"behindDiagonal",
+                             {100, 50, 0},
+                             {500, 450, 90},
+                             {{0, (150.4f - 50.0f) / 400.0f}, {(350.7f - 50.0f) / 400.0f, 1}}},
+                    // Depth 50 to 150 across: comes out in front at x = 300, where its depth is 100.
+                    SpanCase{"piercing", {50, 250, 50}, {550, 250, 150}, {{0, kAcrossIn}, {0.5f, 1}}},
+                    SpanCase{"inFront", {50, 250, 100.5f}, {550, 250, 101}, {{0, 1}}},
+                    SpanCase{"onTheSquare", {250, 200, 100}, {350, 300, 100}, {{0, 1}}},
+                    SpanCase{"behindWhollyCovered", {250, 200, 10}, {350, 300, 20}, {}},
+                    // From far left of the raster to its right: the parts off it are seen.
+                    SpanCase{"offRasterBothEnds",
+                             {-1000, 250, 50},
+                             {1640, 250, 50},
+                             {{0, (1000 + 200.3f) / 2640}, {(1000 + 400.6f) / 2640, 1}}},
+                    SpanCase{"whollyOffRaster", {-50, -50, 0}, {-10, 700, 0}, {{0, 1}}}),
     [](const testing::TestParamInfo<SpanCase> &param) { return std::string(param.param.name); });
 
 TEST_F(SquareTest, PixelsBehindAreHiddenExactlyWhereCovered) {

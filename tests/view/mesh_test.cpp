@@ -43,9 +43,10 @@ TEST_F(MeshTest, EachTypeFillsItsGridWithTheValuesOfEvaluateAndTheCentre) {
       {__LINE__, {"0.5", "2", "-1.25", "a", "4", "X", "1/X", "-1", "3", "1"}, 2, 1},
       {__LINE__, {"0.5", "2", "-1.25", "a", "5", "X*Y", "X-Y", "0", "1", "-3", "3", "3", "1", "1"}, 4, 4},
       {__LINE__,
-       {"0.5", "2", "-1.25", "a", "6", "(3+COS(Y))COS(X)", "(3+COS(Y))SIN(X)", "SIN(Y)", "0", "2PI", "0", "2PI", "7", "1",
-        "1"},
-       8, 8},
+       {"0.5", "2", "-1.25", "a", "6", "(3+COS(Y))COS(X)", "(3+COS(Y))SIN(X)", "SIN(Y)", "0", "2PI", "0", "2PI", "7",
+        "1", "1"},
+       8,
+       8},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
@@ -88,7 +89,11 @@ TEST_F(MeshTest, PreparingGivesRadiusAtLeastOneAndTheHeightRangeOfAllSurfaces) {
       {__LINE__, {explicitSurface("0.02*X")}, std::sqrt(2.0004f), -0.02f, 0.02f, 1.0f},
       {__LINE__, {explicitSurface("X+Y"), explicitSurface("3")}, std::sqrt(11.0f), -2.0f, 3.0f, 2.4f},
       // Wholly above 10000: the lowest height reported is the starting 10000.
-      {__LINE__, {explicitSurface("20000+X")}, std::sqrt(2.0f + 20001.0f * 20001.0f), 10000.0f, 20001.0f,
+      {__LINE__,
+       {explicitSurface("20000+X")},
+       std::sqrt(2.0f + 20001.0f * 20001.0f),
+       10000.0f,
+       20001.0f,
        12 / 10001.0f},
   };
   for (const Case &c : cases) {
@@ -124,8 +129,8 @@ TEST_F(MeshTest, NodesThatAreNotFiniteFloatsAreLeftOutAndTheRestDraws) {
   struct Case {
     int line;
     std::vector<std::string> block;
-    int leftOut;     // nodes left out of the picture
-    int segments;    // lines drawn to or between nodes kept
+    int leftOut;   // nodes left out of the picture
+    int segments;  // lines drawn to or between nodes kept
   } cases[] = {
       // The divisor floor keeps 1/X finite.
       {__LINE__, explicitSurface("1/X"), 0, 220},
@@ -171,7 +176,10 @@ TEST_F(MeshTest, ProjectionPutsEveryNodeWhereTheViewTransformDoes) {
     int elevation, azimuth;
     float factorZ;
   } cases[] = {
-      {__LINE__, 45, 45, 1.0f}, {__LINE__, 0, 270, 1.0f}, {__LINE__, 123, 301, 0.3f}, {__LINE__, 90, 0, 0.7f},
+      {__LINE__, 45, 45, 1.0f},
+      {__LINE__, 0, 270, 1.0f},
+      {__LINE__, 123, 301, 0.3f},
+      {__LINE__, 90, 0, 0.7f},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);

@@ -36,14 +36,38 @@ void logCall(const char *format, Args... args) {
 inline void recordDrawing() {
   drawingLog = DrawingLog{};
   wireFrameKit = WireFrameKit{
-      [](int x, int y) { logCall("M %d,%d", x, y); moveto(x, y); },
-      [](int x, int y) { logCall("L %d,%d", x, y); lineto(x, y); },
-      [](int c) { logCall("C %d", c); setcolor(c); },
-      [](int x1, int y1, int x2, int y2) { logCall("line %d,%d %d,%d", x1, y1, x2, y2); line(x1, y1, x2, y2); },
-      [](int x, int y, int r) { logCall("circle %d,%d %d", x, y, r); circle(x, y, r); },
-      [](int x, int y, const char *s) { logCall("text %d,%d %s", x, y, s); outtextxy(x, y, s); },
-      [](int x1, int y1, int x2, int y2) { logCall("bar %d,%d %d,%d", x1, y1, x2, y2); bar(x1, y1, x2, y2); },
-      [](int x, int y) { logCall("P %d,%d", x, y); putpixel(x, y, getcolor()); },
+      [](int x, int y) {
+        logCall("M %d,%d", x, y);
+        moveto(x, y);
+      },
+      [](int x, int y) {
+        logCall("L %d,%d", x, y);
+        lineto(x, y);
+      },
+      [](int c) {
+        logCall("C %d", c);
+        setcolor(c);
+      },
+      [](int x1, int y1, int x2, int y2) {
+        logCall("line %d,%d %d,%d", x1, y1, x2, y2);
+        line(x1, y1, x2, y2);
+      },
+      [](int x, int y, int r) {
+        logCall("circle %d,%d %d", x, y, r);
+        circle(x, y, r);
+      },
+      [](int x, int y, const char *s) {
+        logCall("text %d,%d %s", x, y, s);
+        outtextxy(x, y, s);
+      },
+      [](int x1, int y1, int x2, int y2) {
+        logCall("bar %d,%d %d,%d", x1, y1, x2, y2);
+        bar(x1, y1, x2, y2);
+      },
+      [](int x, int y) {
+        logCall("P %d,%d", x, y);
+        putpixel(x, y, getcolor());
+      },
   };
 }
 

@@ -58,8 +58,8 @@ TEST_F(ViewTest, DefaultAnglesFollowTheFirstThreeDimensionalSurface) {
     const char *types;
     int elevation, azimuth;
   } cases[] = {
-      {__LINE__, "", 0, 270},     {__LINE__, "1", 0, 270},   {__LINE__, "145", 0, 270},
-      {__LINE__, "1452", 45, 45}, {__LINE__, "3", 45, 45},   {__LINE__, "6", 45, 45},
+      {__LINE__, "", 0, 270},     {__LINE__, "1", 0, 270},     {__LINE__, "145", 0, 270},
+      {__LINE__, "1452", 45, 45}, {__LINE__, "3", 45, 45},     {__LINE__, "6", 45, 45},
       {__LINE__, "2", 45, 45},    {__LINE__, "44441", 0, 270}, {__LINE__, "53", 45, 45},
   };
   for (const Case &c : cases) {
@@ -148,14 +148,10 @@ TEST_F(ViewTest, TurningWrapsAcrossZeroAnd359) {
     int line;
     int angle, direction, step, start, expected;
   } cases[] = {
-      {__LINE__, TURN_AZIMUTH, TURN_ADD, 3, 358, 1},
-      {__LINE__, TURN_AZIMUTH, TURN_SUBTRACT, 3, 1, 358},
-      {__LINE__, TURN_AZIMUTH, TURN_ADD, 3, 357, 0},
-      {__LINE__, TURN_AZIMUTH, TURN_SUBTRACT, 3, 3, 0},
-      {__LINE__, TURN_ELEVATION, TURN_ADD, 1, 359, 0},
-      {__LINE__, TURN_ELEVATION, TURN_SUBTRACT, 1, 0, 359},
-      {__LINE__, TURN_ELEVATION, TURN_SUBTRACT, 15, 14, 359},
-      {__LINE__, TURN_ELEVATION, TURN_ADD, 15, 45, 60},
+      {__LINE__, TURN_AZIMUTH, TURN_ADD, 3, 358, 1},          {__LINE__, TURN_AZIMUTH, TURN_SUBTRACT, 3, 1, 358},
+      {__LINE__, TURN_AZIMUTH, TURN_ADD, 3, 357, 0},          {__LINE__, TURN_AZIMUTH, TURN_SUBTRACT, 3, 3, 0},
+      {__LINE__, TURN_ELEVATION, TURN_ADD, 1, 359, 0},        {__LINE__, TURN_ELEVATION, TURN_SUBTRACT, 1, 0, 359},
+      {__LINE__, TURN_ELEVATION, TURN_SUBTRACT, 15, 14, 359}, {__LINE__, TURN_ELEVATION, TURN_ADD, 15, 45, 60},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);

@@ -56,8 +56,7 @@ void lineFeed() {
 }
 
 int fits(int left, int top, int right, int bottom) {
-  return left >= 1 && top >= 1 && right <= SCREEN_COLS && bottom <= SCREEN_ROWS && left <= right &&
-         top <= bottom;
+  return left >= 1 && top >= 1 && right <= SCREEN_COLS && bottom <= SCREEN_ROWS && left <= right && top <= bottom;
 }
 }  // namespace
 
@@ -150,8 +149,7 @@ int consolePrint(const char *format, ...) {
 int saveCells(int left, int top, int right, int bottom, uint8_t *buffer) {
   if (!fits(left, top, right, bottom)) return 0;
   size_t width = static_cast<size_t>(right - left + 1) * 2;
-  for (int r = top; r <= bottom; r++, buffer += width)
-    std::memcpy(buffer, &screenCells[r - 1][left - 1], width);
+  for (int r = top; r <= bottom; r++, buffer += width) std::memcpy(buffer, &screenCells[r - 1][left - 1], width);
   return 1;
 }
 
@@ -159,8 +157,7 @@ int restoreCells(int left, int top, int right, int bottom, const uint8_t *buffer
   consoleGeneration++;
   if (!fits(left, top, right, bottom)) return 0;
   size_t width = static_cast<size_t>(right - left + 1) * 2;
-  for (int r = top; r <= bottom; r++, buffer += width)
-    std::memcpy(&screenCells[r - 1][left - 1], buffer, width);
+  for (int r = top; r <= bottom; r++, buffer += width) std::memcpy(&screenCells[r - 1][left - 1], buffer, width);
   return 1;
 }
 

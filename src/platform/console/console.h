@@ -12,9 +12,9 @@ constexpr int SCREEN_ROWS = 25;
 // the cursor relative to the window).
 struct TextInfo {
   uint8_t winLeft, winTop, winRight, winBottom;
-  uint8_t attribute;   // current text attribute
-  uint8_t normalAttr;  // attribute found at start
-  uint8_t currentMode; // text mode number (3: 80x25, 16 colours)
+  uint8_t attribute;    // current text attribute
+  uint8_t normalAttr;   // attribute found at start
+  uint8_t currentMode;  // text mode number (3: 80x25, 16 colours)
   uint8_t screenHeight, screenWidth;
   uint8_t curX, curY;  // cursor column and row within the window
 };
@@ -30,18 +30,18 @@ extern uint32_t consoleGeneration;
 // full-screen window, cursor at the top left, mode 3.
 void resetConsole();
 
-void setTextMode(int mode);             // mode 3 is the only text mode; clears the screen
+void setTextMode(int mode);  // mode 3 is the only text mode; clears the screen
 void readTextInfo(TextInfo *info);
 // Sets the active window; a rectangle that does not fit the screen is ignored.
 void setWindow(int left, int top, int right, int bottom);
-void moveCursor(int col, int row);      // window coordinates, 1-based
-int cursorColumn();                     // window coordinates
+void moveCursor(int col, int row);  // window coordinates, 1-based
+int cursorColumn();                 // window coordinates
 int cursorRow();
 void setAttribute(int attribute);
-void setForeground(int colour);         // 0..15; keeps the background (and blink bit)
-void setBackground(int colour);         // 0..7 (or 0..15); keeps the foreground
+void setForeground(int colour);  // 0..15; keeps the background (and blink bit)
+void setBackground(int colour);  // 0..7 (or 0..15); keeps the foreground
 int currentAttribute();
-void clearWindow();                     // blanks in the current attribute, cursor home
+void clearWindow();  // blanks in the current attribute, cursor home
 // Formatted output at the cursor: wraps at the window's right edge and
 // scrolls at its bottom; '\b' moves one column left, '\n' to the next line,
 // '\r' to column 1, '\a' is ignored. Returns the number of characters.
@@ -52,7 +52,7 @@ void consolePutChar(int ch);
 // does not fit the screen.
 int saveCells(int left, int top, int right, int bottom, uint8_t *buffer);
 int restoreCells(int left, int top, int right, int bottom, const uint8_t *buffer);
-void deleteLine();                      // the cursor's line in the window
+void deleteLine();  // the cursor's line in the window
 void insertLine();
 
 // Keyboard. readKeyByte blocks for one code without echo: a plain key gives

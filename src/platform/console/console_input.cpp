@@ -11,8 +11,8 @@
 
 namespace {
 struct InputState {
-  int accepted = 0;       // mouse events go on to the reader
-  int pendingScan = -1;   // KEY_MOUSE's scan code, after its 0 was read
+  int accepted = 0;      // mouse events go on to the reader
+  int pendingScan = -1;  // KEY_MOUSE's scan code, after its 0 was read
   MouseEvent last{MOUSE_RELEASE, 0, 0, 0};
 };
 InputState input;

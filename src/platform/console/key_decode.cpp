@@ -27,10 +27,12 @@ int finalKey(unsigned char final) {
 // The key of "ESC [ n ~", or -1.
 int tildeKey(int n) {
   switch (n) {
-    case 1: case 7: return KEY_HOME;
+    case 1:
+    case 7: return KEY_HOME;
     case 2: return KEY_INSERT;
     case 3: return KEY_DELETE;
-    case 4: case 8: return KEY_END;
+    case 4:
+    case 8: return KEY_END;
     case 5: return KEY_PGUP;
     case 6: return KEY_PGDN;
     case 11: return KEY_F1;
@@ -111,5 +113,5 @@ KeyDecodeResult decodeKeyBytes(const unsigned char *b, int length, int *consumed
     return done(3, finalKey(b[2]), consumed, key);
   }
   if (b[1] == 0x1B) return done(1, 0x1B, consumed, key);  // Esc, then whatever follows
-  return done(2, -1, consumed, key);  // Alt with a key: not a key of ours
+  return done(2, -1, consumed, key);                      // Alt with a key: not a key of ours
 }

@@ -34,7 +34,7 @@
 int graphicsActive();
 
 namespace {
-constexpr int ESC_WAIT_MS = 25;  // how long a lone Esc waits for the rest of a sequence
+constexpr int ESC_WAIT_MS = 25;                  // how long a lone Esc waits for the rest of a sequence
 constexpr long long POLL_INTERVAL_NS = 1000000;  // shortest time between two polls for keys
 constexpr char MOUSE_ON[] = "\x1b[?1002h\x1b[?1006h";
 constexpr char MOUSE_OFF[] = "\x1b[?1006l\x1b[?1002l";
@@ -116,7 +116,8 @@ void installSignalHandlers() {
 }
 
 void installSignalHandlersOff() {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, SIG_DFL);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    std::signal(sig, SIG_DFL);
 }
 
 void start(const char *termName = nullptr, FILE *out = nullptr, FILE *in = nullptr) {
@@ -291,9 +292,7 @@ int terminalPeekKeyByte() {
   return term.codes.empty() ? -1 : term.codes.front();
 }
 
-void terminalPresentNow() {
-  present();
-}
+void terminalPresentNow() { present(); }
 
 int terminalColourPair(int fg, int bg) { return pairFor(fg & 15, bg & 15); }
 

@@ -38,8 +38,7 @@ void setUpTerminalColours() {
       colourIndex[c] = c;
     }
   } else if (COLORS >= 256) {
-    for (int c = 0; c < 16; c++)
-      colourIndex[c] = nearest256(standardRgb[c][0], standardRgb[c][1], standardRgb[c][2]);
+    for (int c = 0; c < 16; c++) colourIndex[c] = nearest256(standardRgb[c][0], standardRgb[c][1], standardRgb[c][2]);
   } else if (COLORS >= 16) {
     for (int c = 0; c < 16; c++) colourIndex[c] = vgaToAnsi(c);
   } else {

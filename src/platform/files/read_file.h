@@ -6,9 +6,9 @@
 #include <string>
 
 // What openUserFile found.
-constexpr int OPEN_DONE = 1;     // *file is open for reading
-constexpr int OPEN_MISSING = 0;  // there is no such file (ENOENT)
-constexpr int OPEN_REFUSED = -1; // anything else: *error is "PATH: reason"
+constexpr int OPEN_DONE = 1;      // *file is open for reading
+constexpr int OPEN_MISSING = 0;   // there is no such file (ENOENT)
+constexpr int OPEN_REFUSED = -1;  // anything else: *error is "PATH: reason"
 
 // Opens path for reading in binary mode. The open itself does not wait (a
 // FIFO without a writer, a device that blocks), and what it opened must be a

@@ -57,9 +57,17 @@ struct AdapterName {
   int16_t adapter;
 };
 const AdapterName adapterNames[] = {
-    {"cga", CGA},         {"mcga", MCGA},         {"ega", EGA},       {"ega64", EGA64},
-    {"egamono", EGAMONO}, {"ibm8514", IBM8514},   {"herc", HERCMONO}, {"att400", ATT400},
-    {"vga", VGA},         {"pc3270", PC3270},     {"none", NO_GRAPHICS_HARDWARE},
+    {"cga", CGA},
+    {"mcga", MCGA},
+    {"ega", EGA},
+    {"ega64", EGA64},
+    {"egamono", EGAMONO},
+    {"ibm8514", IBM8514},
+    {"herc", HERCMONO},
+    {"att400", ATT400},
+    {"vga", VGA},
+    {"pc3270", PC3270},
+    {"none", NO_GRAPHICS_HARDWARE},
 };
 
 }  // namespace
@@ -113,7 +121,9 @@ void loadPalette(int palette) {
       setRgb(c, rgb);
     }
   }
-  for (int c = 0; c < 256; c++) gfx.standard[c] = static_cast<uint8_t>(c < 16 && palette == PALETTE_STANDARD ? c : nearestStandard(gfx.rgb[c], c != 0));
+  for (int c = 0; c < 256; c++)
+    gfx.standard[c] =
+        static_cast<uint8_t>(c < 16 && palette == PALETTE_STANDARD ? c : nearestStandard(gfx.rgb[c], c != 0));
 }
 
 // The mode detection and initgraph fall back to for an adapter: its first

@@ -7,8 +7,17 @@
 
 // Adapters as detection reports them.
 enum GraphicsAdapter : int16_t {
-  DETECT = 0, CGA = 1, MCGA = 2, EGA = 3, EGA64 = 4, EGAMONO = 5,
-  IBM8514 = 6, HERCMONO = 7, ATT400 = 8, VGA = 9, PC3270 = 10,
+  DETECT = 0,
+  CGA = 1,
+  MCGA = 2,
+  EGA = 3,
+  EGA64 = 4,
+  EGAMONO = 5,
+  IBM8514 = 6,
+  HERCMONO = 7,
+  ATT400 = 8,
+  VGA = 9,
+  PC3270 = 10,
 };
 
 // What detection reports when the command line says there is no graphics
@@ -33,12 +42,20 @@ struct GraphicsModeInfo {
 };
 
 // Colour sets of the modes.
-enum GraphicsPalette { PALETTE_MONO, PALETTE_STANDARD, PALETTE_CGA0, PALETTE_CGA1, PALETTE_CGA2, PALETTE_CGA3, PALETTE_256 };
+enum GraphicsPalette {
+  PALETTE_MONO,
+  PALETTE_STANDARD,
+  PALETTE_CGA0,
+  PALETTE_CGA1,
+  PALETTE_CGA2,
+  PALETTE_CGA3,
+  PALETTE_256
+};
 
 // The kit's globals; written by graphics.cpp unless noted.
-extern int16_t emulatedAdapter;           // what detection reports; set from --adapter
-extern GraphicsOutput graphicsOutput;     // requested display; set from --graphics
-extern int graphicsFramesPerSecond;       // presentation limit; set from --fps (0 = none)
+extern int16_t emulatedAdapter;        // what detection reports; set from --adapter
+extern GraphicsOutput graphicsOutput;  // requested display; set from --graphics
+extern int graphicsFramesPerSecond;    // presentation limit; set from --fps (0 = none)
 
 // Restores every global of the kit to its start-up value (VGA, 640x350,
 // text mode, blank pages).
@@ -84,7 +101,7 @@ void bar(int left, int top, int right, int bottom);
 void outtextxy(int x, int y, const char *text);
 
 // --- Pages ----------------------------------------------------------------
-int graphicsPageCount();     // display pages of the current mode
+int graphicsPageCount();  // display pages of the current mode
 int graphicsVisiblePageNumber();
 int graphicsActivePageNumber();
 const GraphicsModeInfo &graphicsMode();  // the current (or last) mode

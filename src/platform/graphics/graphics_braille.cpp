@@ -61,8 +61,10 @@ constexpr uint8_t brailleBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, 
 PictureArea fitPicture(int cols, int rows, int cellWidth, int cellHeight) {
   if (cellWidth <= 0 || cellHeight <= 0) cellWidth = DEFAULT_CELL_WIDTH, cellHeight = DEFAULT_CELL_HEIGHT;
   int64_t width = static_cast<int64_t>(cols) * cellWidth, height = static_cast<int64_t>(rows) * cellHeight;
-  if (width * 3 > height * 4) width = height * 4 / 3;
-  else height = width * 3 / 4;
+  if (width * 3 > height * 4)
+    width = height * 4 / 3;
+  else
+    height = width * 3 / 4;
   PictureArea area;
   area.cols = std::clamp(static_cast<int>((width + cellWidth / 2) / cellWidth), 1, std::max(cols, 1));
   area.rows = std::clamp(static_cast<int>((height + cellHeight / 2) / cellHeight), 1, std::max(rows, 1));

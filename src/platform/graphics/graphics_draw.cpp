@@ -34,8 +34,10 @@ inline int64_t minorOffset(const LineWalk &w, int64_t i) {
 int64_t firstStepReaching(const LineWalk &w, int64_t lo, int64_t hi, int64_t target) {
   while (lo <= hi) {
     int64_t mid = lo + (hi - lo) / 2;
-    if (minorOffset(w, mid) >= target) hi = mid - 1;
-    else lo = mid + 1;
+    if (minorOffset(w, mid) >= target)
+      hi = mid - 1;
+    else
+      lo = mid + 1;
   }
   return lo;
 }
@@ -44,8 +46,10 @@ int64_t firstStepReaching(const LineWalk &w, int64_t lo, int64_t hi, int64_t tar
 int64_t lastStepWithin(const LineWalk &w, int64_t lo, int64_t hi, int64_t target) {
   while (lo <= hi) {
     int64_t mid = lo + (hi - lo) / 2;
-    if (minorOffset(w, mid) <= target) lo = mid + 1;
-    else hi = mid - 1;
+    if (minorOffset(w, mid) <= target)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
   }
   return hi;
 }
@@ -80,8 +84,10 @@ void walkLine(const LineWalk &w, int majorIsX, int64_t maxA, int64_t maxB) {
   uint8_t *page = gfx.active;
   for (int64_t i = lo; i <= hi; i++) {
     int64_t a = w.a1 + i;
-    if (majorIsX) page[b * width + a] = colour;
-    else page[a * width + b] = colour;
+    if (majorIsX)
+      page[b * width + a] = colour;
+    else
+      page[a * width + b] = colour;
     error += twoM;
     if (error >= twoN) {
       error -= twoN;

@@ -25,16 +25,16 @@ namespace {
 constexpr int QUERY_TIMEOUT_MS = 300;  // how long to wait for the terminal's answers
 
 struct PresentState {
-  int chosen = 0;                     // output picked for this run
+  int chosen = 0;  // output picked for this run
   GraphicsOutput output = OUTPUT_BRAILLE;
-  int windowPixelWidth = 0;           // from the terminal's ESC [ 14 t answer
+  int windowPixelWidth = 0;  // from the terminal's ESC [ 14 t answer
   int windowPixelHeight = 0;
-  int shownValid = 0;                 // our picture is on the screen
-  unsigned shownGeneration = 0;       // visible page generation it shows
-  int shownCols = 0, shownRows = 0;   // terminal size it was made for
-  int presented = 0;                  // lastPresent is set
-  timespec lastPresent{};             // when the last frame went out
-  int savedCursor = -1;               // cursor visibility before graphics, -1 none
+  int shownValid = 0;                // our picture is on the screen
+  unsigned shownGeneration = 0;      // visible page generation it shows
+  int shownCols = 0, shownRows = 0;  // terminal size it was made for
+  int presented = 0;                 // lastPresent is set
+  timespec lastPresent{};            // when the last frame went out
+  int savedCursor = -1;              // cursor visibility before graphics, -1 none
   std::vector<BrailleCell> cells;
   std::vector<uint8_t> scaled;
   std::string bytes, picture;
@@ -85,10 +85,15 @@ void blankScreen(int cols, int rows) {
 // The picture written at the area's top-left cell, the cursor kept.
 void writePictureAt(const PictureArea &area, const std::string &picture) {
   char move[32];
-  std::snprintf(move, sizeof move, "\x1b" "7\x1b[%d;%dH", area.top + 1, area.left + 1);
+  std::snprintf(move, sizeof move,
+                "\x1b"
+                "7\x1b[%d;%dH",
+                area.top + 1, area.left + 1);
   display.bytes.assign(move);
   display.bytes += picture;
-  display.bytes += "\x1b" "8";
+  display.bytes +=
+      "\x1b"
+      "8";
   writeRaw(display.bytes);
 }
 
@@ -110,8 +115,7 @@ void presentSixel(int cols, int rows, int cellWidth, int cellHeight, int fresh) 
   if (fresh) blankScreen(cols, rows);
   const GraphicsModeInfo &mode = graphicsMode();
   display.scaled.resize(static_cast<size_t>(area.pixelWidth) * area.pixelHeight);
-  scalePage(graphicsVisiblePage(), mode.width, mode.height, display.scaled.data(), area.pixelWidth,
-            area.pixelHeight);
+  scalePage(graphicsVisiblePage(), mode.width, mode.height, display.scaled.data(), area.pixelWidth, area.pixelHeight);
   for (uint8_t &pixel : display.scaled) pixel = static_cast<uint8_t>(standardColourOf(pixel));
   if (encodeSixel(display.scaled.data(), area.pixelWidth, area.pixelHeight, display.picture))
     writePictureAt(area, display.picture);
@@ -162,16 +166,20 @@ void graphicsPresent(int force) {
   if (!force) waitForFrame();
   int cols, rows, pixelWidth, pixelHeight;
   terminalSize(&cols, &rows, &pixelWidth, &pixelHeight);
-  if (pixelWidth <= 0 || pixelHeight <= 0) pixelWidth = display.windowPixelWidth, pixelHeight = display.windowPixelHeight;
+  if (pixelWidth <= 0 || pixelHeight <= 0)
+    pixelWidth = display.windowPixelWidth, pixelHeight = display.windowPixelHeight;
   int cellWidth = cols > 0 ? pixelWidth / cols : 0, cellHeight = rows > 0 ? pixelHeight / rows : 0;
   int fresh = !display.shownValid || cols != display.shownCols || rows != display.shownRows;
   clock_gettime(CLOCK_MONOTONIC, &display.lastPresent);
   display.presented = 1;
   if (!fresh && display.shownGeneration == graphicsVisibleGeneration) return;
   if (display.savedCursor < 0) display.savedCursor = curs_set(0);
-  if (display.output == OUTPUT_SIXEL) presentSixel(cols, rows, cellWidth, cellHeight, fresh);
-  else if (display.output == OUTPUT_KITTY) presentKitty(cols, rows, cellWidth, cellHeight, fresh);
-  else presentBraille(cols, rows, cellWidth, cellHeight, fresh);
+  if (display.output == OUTPUT_SIXEL)
+    presentSixel(cols, rows, cellWidth, cellHeight, fresh);
+  else if (display.output == OUTPUT_KITTY)
+    presentKitty(cols, rows, cellWidth, cellHeight, fresh);
+  else
+    presentBraille(cols, rows, cellWidth, cellHeight, fresh);
   display.shownValid = 1;
   display.shownGeneration = graphicsVisibleGeneration;
   display.shownCols = cols;
@@ -182,11 +190,12 @@ void graphicsPresent(int force) {
 // clears it, blanks the curses screen, then has ncurses repaint the text
 // screen in full.
 void graphicsLeaveTerminal() {
-  if (display.output == OUTPUT_KITTY) terminalWriteRaw(kittyDeleteCommand(), static_cast<long>(std::string(kittyDeleteCommand()).size()));
+  if (display.output == OUTPUT_KITTY)
+    terminalWriteRaw(kittyDeleteCommand(), static_cast<long>(std::string(kittyDeleteCommand()).size()));
   static const char reset[] = "\x1b[0m\x1b[H\x1b[2J";
   terminalWriteRaw(reset, sizeof reset - 1);
   vid_attr(A_NORMAL, 0, nullptr);  // curses' idea of the attributes matches the reset
-  werase(stdscr);                   // the text screen may not cover all the picture did
+  werase(stdscr);                  // the text screen may not cover all the picture did
   if (display.savedCursor >= 0) curs_set(display.savedCursor);
   display.savedCursor = -1;
   display.shownValid = 0;

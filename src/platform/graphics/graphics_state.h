@@ -10,17 +10,17 @@
 constexpr int MAX_GRAPHICS_PAGES = 4;
 
 struct GraphicsState {
-  GraphicsModeInfo mode;                         // current (or last) mode
-  int inGraphics;                                // 1 between a mode switch and restorecrtmode
+  GraphicsModeInfo mode;                           // current (or last) mode
+  int inGraphics;                                  // 1 between a mode switch and restorecrtmode
   std::vector<uint8_t> pages[MAX_GRAPHICS_PAGES];  // width x height colour numbers each
-  int activePage;                                // page the drawing goes to
-  int visualPage;                                // page the screen shows
-  uint8_t *active;                               // pixels of the active page
-  int colour;                                    // drawing colour, already within the mode's colours
-  int maxColour;                                 // colours - 1
-  int x, y;                                      // current position
-  uint8_t rgb[256][3];                           // the mode's palette
-  uint8_t standard[256];                         // nearest standard colour of each entry
+  int activePage;                                  // page the drawing goes to
+  int visualPage;                                  // page the screen shows
+  uint8_t *active;                                 // pixels of the active page
+  int colour;                                      // drawing colour, already within the mode's colours
+  int maxColour;                                   // colours - 1
+  int x, y;                                        // current position
+  uint8_t rgb[256][3];                             // the mode's palette
+  uint8_t standard[256];                           // nearest standard colour of each entry
 };
 
 extern GraphicsState gfx;  // owned by graphics.cpp

@@ -31,13 +31,13 @@ struct PortState {
   std::string destinations[PRINTER_PORT_COUNT] = {  // where each port sends; set by --port
       DEFAULT_DESTINATIONS[0], DEFAULT_DESTINATIONS[1], DEFAULT_DESTINATIONS[2],
       DEFAULT_DESTINATIONS[3], DEFAULT_DESTINATIONS[4], DEFAULT_DESTINATIONS[5]};
-  int fd = -1;                                   // the open port's destination, -1 when none
-  int port = 0;                                  // the open port's number
-  int failure = 0;                               // the job's error or abort status, 0 while bytes go
-  int heldCount = 0;                             // bytes waiting in held
-  uint8_t held[HELD_BYTES];                      // bytes not yet written
-  int (*waitHook)() = nullptr;                   // asked between the slices of a wait
-  int timeoutMs = DEFAULT_TIMEOUT_MS;            // a wait without progress this long is a time-out
+  int fd = -1;                         // the open port's destination, -1 when none
+  int port = 0;                        // the open port's number
+  int failure = 0;                     // the job's error or abort status, 0 while bytes go
+  int heldCount = 0;                   // bytes waiting in held
+  uint8_t held[HELD_BYTES];            // bytes not yet written
+  int (*waitHook)() = nullptr;         // asked between the slices of a wait
+  int timeoutMs = DEFAULT_TIMEOUT_MS;  // a wait without progress this long is a time-out
 };
 PortState ports;
 

@@ -16,10 +16,9 @@ struct KeyName {
   int code;
 };
 constexpr KeyName KEY_NAMES[] = {
-    {"Enter", KEY_ENTER}, {"Esc", KEY_ESC},   {"Bksp", KEY_BACKSPACE}, {"Tab", KEY_TAB},
-    {"Up", KEY_UP},       {"Down", KEY_DOWN}, {"Left", KEY_LEFT},      {"Right", KEY_RIGHT},
-    {"Home", KEY_HOME},   {"End", KEY_END},   {"PgUp", KEY_PGUP},      {"PgDn", KEY_PGDN},
-    {"Del", KEY_DELETE},  {"F1", KEY_F1},
+    {"Enter", KEY_ENTER}, {"Esc", KEY_ESC},   {"Bksp", KEY_BACKSPACE}, {"Tab", KEY_TAB},   {"Up", KEY_UP},
+    {"Down", KEY_DOWN},   {"Left", KEY_LEFT}, {"Right", KEY_RIGHT},    {"Home", KEY_HOME}, {"End", KEY_END},
+    {"PgUp", KEY_PGUP},   {"PgDn", KEY_PGDN}, {"Del", KEY_DELETE},     {"F1", KEY_F1},
 };
 
 // A whole number 0..limit from text, or -1.
@@ -39,12 +38,18 @@ int mouseTokenCode(const std::string &word, const std::string &arg) {
   if (colon == std::string::npos) return -1;
   std::string kind = arg.substr(0, colon), cell = arg.substr(colon + 1);
   MouseEvent event{MOUSE_PRESS, 0, 0, 1};
-  if (word == "mouse" && kind == "press") event.kind = MOUSE_PRESS;
-  else if (word == "mouse" && kind == "drag") event.kind = MOUSE_DRAG;
-  else if (word == "mouse" && kind == "release") event.kind = MOUSE_RELEASE;
-  else if (word == "wheel" && kind == "up") event = {MOUSE_WHEEL_UP, 0, 0, 4};
-  else if (word == "wheel" && kind == "down") event = {MOUSE_WHEEL_DOWN, 0, 0, 5};
-  else return -1;
+  if (word == "mouse" && kind == "press")
+    event.kind = MOUSE_PRESS;
+  else if (word == "mouse" && kind == "drag")
+    event.kind = MOUSE_DRAG;
+  else if (word == "mouse" && kind == "release")
+    event.kind = MOUSE_RELEASE;
+  else if (word == "wheel" && kind == "up")
+    event = {MOUSE_WHEEL_UP, 0, 0, 4};
+  else if (word == "wheel" && kind == "down")
+    event = {MOUSE_WHEEL_DOWN, 0, 0, 5};
+  else
+    return -1;
   size_t comma = cell.find(',');
   if (comma == std::string::npos) return -1;
   long column = parseCount(cell.substr(0, comma), 79), row = parseCount(cell.substr(comma + 1), 24);
@@ -64,8 +69,8 @@ int keyCodeByName(const std::string &name) {
 int parseKeyScript(const std::string &text, std::vector<ScriptKey> *keys, std::string *error) {
   keys->clear();
   ScriptKey pending{0, DEFAULT_IDLE_TESTS, false, {}};
-  long aheadLeft = 0;       // keys still to be marked as typed ahead
-  int wait = 0;             // actions now belong to this wait before the key (0: the key)
+  long aheadLeft = 0;  // keys still to be marked as typed ahead
+  int wait = 0;        // actions now belong to this wait before the key (0: the key)
   auto addKey = [&](int code) {
     pending.code = code;
     if (aheadLeft > 0) {
@@ -126,8 +131,10 @@ int parseKeyScript(const std::string &text, std::vector<ScriptKey> *keys, std::s
         *error = "bad count in <" + token + ">";
         return 0;
       }
-      if (word == "ahead") aheadLeft = n;
-      else pending.idleTests = n;
+      if (word == "ahead")
+        aheadLeft = n;
+      else
+        pending.idleTests = n;
     } else if (word == "mouse" || word == "wheel") {
       int code = mouseTokenCode(word, arg);
       if (code < 0) {

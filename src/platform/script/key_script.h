@@ -15,9 +15,9 @@ struct ScriptAction {
 constexpr long DEFAULT_IDLE_TESTS = 1000000;  // tests before a key arrives unasked
 
 struct ScriptKey {
-  int code;          // key code (0x80 and above: extended), a mouse code (isMouseCode), or -1 at the script's end
-  long idleTests;    // tests for a waiting key after which it arrives unasked
-  bool typedAhead;   // already typed when the program next reads or tests
+  int code;         // key code (0x80 and above: extended), a mouse code (isMouseCode), or -1 at the script's end
+  long idleTests;   // tests for a waiting key after which it arrives unasked
+  bool typedAhead;  // already typed when the program next reads or tests
   std::vector<ScriptAction> actions;  // done just before the key is delivered
 };
 
