@@ -23,6 +23,13 @@ void startUp();
 // Runs start-up and enters the main loop; never returns.
 [[noreturn]] void startProgram();
 
+// Before anything can change: a signal that ends the program (SIGTERM, a
+// hang-up) first saves changed graphs to graph.dat.save; a write past the
+// file size limit fails instead of ending the program.
+void prepareSignalRescue();
+// On the status line, when graph.dat.save is there: says what it holds.
+void showRescueNotice();
+
 // Fills the menu table with the main menu and draws the bar.
 void setUpMainMenu();
 // Draws the desktop and the status line.

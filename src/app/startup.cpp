@@ -29,6 +29,7 @@ void drawDesktop() {
 }
 
 void startUp() {
+  prepareSignalRescue();
   savedKeyboardFlags = readKeyboardFlags();
   writeKeyboardFlags(savedKeyboardFlags & ~NUM_LOCK_FLAG);
 
@@ -74,6 +75,7 @@ void startUp() {
 
   drawDesktop();
   setUpMainMenu();
+  showRescueNotice();
   buildTrigTables();
 }
 

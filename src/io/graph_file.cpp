@@ -343,9 +343,11 @@ int loadGraphs(std::string *message, const char *path) {
   return 1;
 }
 
+int writeGraphs(const char *path, std::string *error) { return replaceUserFile(path, graphFileText(), error); }
+
 int saveGraphs() {
   std::string error;
-  if (!replaceUserFile(GRAPH_FILE_NAME, graphFileText(), &error)) return 0;
+  if (!writeGraphs(GRAPH_FILE_NAME, &error)) return 0;
   graphTable.modified = 0;
   return 1;
 }

@@ -35,3 +35,6 @@ int loadGraphs(std::string *message, const char *path = GRAPH_FILE_NAME);
 // graph.dat we may not write included: the old file and modified are left
 // as they were.
 int saveGraphs();
+// Writes every graph to path the same safe way, leaving modified as it is.
+// Returns 1, or 0 with *error set to "PATH: reason".
+int writeGraphs(const char *path, std::string *error);

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <curses.h>
 #include <deque>
+#include <string>
+#include <termios.h>
 #include <sys/ioctl.h>
 #include <ctime>
 #include <unistd.h>
@@ -29,6 +31,7 @@
 #include "platform/console/mouse.h"
 #include "platform/console/terminal_colours.h"
 #include "platform/console/terminal_input.h"
+#include "platform/console/terminal_signals.h"
 
 // From the graphics kit, whose header cannot meet curses.h (getmaxx, getmaxy).
 int graphicsActive();
@@ -52,6 +55,8 @@ struct TerminalState {
   uint32_t shownGeneration = 0;                  // consoleGeneration when last shown
   long long lastPollNs = 0;                      // when the terminal was last asked for keys
   int outputFd = STDOUT_FILENO;                  // where the terminal's bytes go
+  int inputFd = STDIN_FILENO;                    // where its keys come from
+  int silentReads = 0;                           // input ready but no byte, in a row
   int tooSmall = 0;                              // the notice is up instead of the screen
   int pairs[16][16]{};                           // ncurses pair per colour, 0 = not made
   std::vector<unsigned char> input;              // bytes read and not yet decoded
@@ -100,29 +105,31 @@ void mouseOn() {
 // Our mouse modes off; endwin, which follows, turns off ncurses' own.
 void mouseOff() { writeBytes(MOUSE_OFF, sizeof MOUSE_OFF - 1); }
 
-void restoreOnSignal(int sig) {
-  if (term.active) {
-    term.active = 0;
-    mouseOff();
-    endwin();
-  }
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
-
-void installSignalHandlers() {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-    std::signal(sig, restoreOnSignal);
-}
-
-void installSignalHandlersOff() {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-    std::signal(sig, SIG_DFL);
+// What gives the terminal back from a signal handler: our mouse modes and
+// ncurses' click reports off, attributes, palette and cursor reset, the
+// alternate screen left; then the modes found at start.
+void armEmergencyRestore(const termios *saved) {
+  std::string bytes = MOUSE_OFF;
+  bytes += "\x1b[?1000l";
+  auto add = [&](const char *capability) {
+    const char *text = tigetstr(capability);
+    if (text && text != reinterpret_cast<const char *>(-1)) bytes += text;
+  };
+  add("sgr0");
+  if (can_change_color()) add("oc");
+  add("cnorm");
+  add("rmcup");
+  setEmergencyRestore(term.outputFd, bytes.data(), static_cast<long>(bytes.size()), saved);
 }
 
 void start(const char *termName = nullptr, FILE *out = nullptr, FILE *in = nullptr) {
   std::setlocale(LC_ALL, "");
   std::fflush(stdout);
+  installTerminalSignals();  // first: ncurses then leaves the signals we catch alone
+  term.outputFd = out ? fileno(out) : STDOUT_FILENO;
+  term.inputFd = in ? fileno(in) : STDIN_FILENO;
+  termios found{};
+  int haveModes = tcgetattr(term.outputFd, &found) == 0;
   set_escdelay(ESC_WAIT_MS);
   if (out) {
     newterm(termName, out, in);
@@ -142,9 +149,8 @@ void start(const char *termName = nullptr, FILE *out = nullptr, FILE *in = nullp
   term.active = 1;
   term.shownValid = 0;
   std::memset(term.pairs, 0, sizeof term.pairs);
-  term.outputFd = out ? fileno(out) : STDOUT_FILENO;
   mouseOn();
-  installSignalHandlers();
+  armEmergencyRestore(haveModes ? &found : nullptr);
 }
 
 void showTooSmall(int cols, int rows) {
@@ -180,6 +186,10 @@ void present() {
   getmaxyx(stdscr, rows, cols);
   if (rows < SCREEN_ROWS || cols < SCREEN_COLS) {
     showTooSmall(cols, rows);
+    if (!term.tooSmall) {  // keys typed ahead would act unseen: dropped
+      term.codes.clear();
+      term.input.clear();
+    }
     term.tooSmall = 1;
     return;
   }
@@ -194,17 +204,30 @@ void present() {
   presentText();
 }
 
-// One byte from the terminal within timeoutMs (-1: wait), -1 when none came,
-// -2 when the terminal was resized (the screen has been repainted).
+// What fetchByte found besides a byte.
+constexpr int FETCH_NONE = -1;          // no byte within the time
+constexpr int FETCH_RESIZED = -2;       // the terminal was resized (the screen has been repainted)
+constexpr int FETCH_SIGNALLED = -3;     // a signal waits to be acted on
+constexpr int CTRL_Z = 0x1A;            // the terminal's suspend key, which raw mode passes on as a byte
+constexpr int SILENT_READS_GONE = 100;  // ready input without a byte this often in a row: the terminal has gone
+
+// One byte from the terminal within timeoutMs (-1: wait), or a FETCH_ code.
 int fetchByte(int timeoutMs) {
-  timeout(timeoutMs);
+  InputWait waited = waitForInput(term.inputFd, timeoutMs);
+  if (waited == INPUT_SIGNALLED) return FETCH_SIGNALLED;
+  timeout(0);
   int c = getch();
-  if (c == ERR) return -1;
   if (c == KEY_RESIZE || c > 255) {
     terminalRedrawText();
     present();
-    return -2;
+    return FETCH_RESIZED;
   }
+  if (c == ERR) {
+    // A terminal that hangs up stays readable and gives no byte, for ever.
+    if (waited == INPUT_READY && ++term.silentReads >= SILENT_READS_GONE) requestEnd(SIGHUP);
+    return FETCH_NONE;
+  }
+  term.silentReads = 0;
   return c;
 }
 
@@ -233,8 +256,13 @@ void pumpKeys(int block) {
     }
     if (!term.codes.empty()) return;
     int c = fetchByte(term.input.empty() ? (block ? -1 : 0) : ESC_WAIT_MS);
-    if (c == -2) continue;
-    if (c == -1) {
+    if (c == FETCH_RESIZED) continue;
+    if (c == FETCH_SIGNALLED) return;
+    if (c == CTRL_Z) {
+      requestStop(1);
+      return;
+    }
+    if (c == FETCH_NONE) {
       if (term.input.empty()) return;
       // The rest of a sequence never came: a lone Esc is the Esc key, a
       // broken sequence is dropped.
@@ -242,8 +270,47 @@ void pumpKeys(int block) {
       term.input.clear();
       continue;
     }
+    if (term.tooSmall) continue;  // nothing acts while the screen cannot be seen
     term.input.push_back(static_cast<unsigned char>(c));
   }
+}
+
+// Gives the terminal back and stops; on continue takes it again and shows
+// exactly what it showed.
+void suspend(int wholeGroup) {
+  if (!term.active) {
+    stopProcess(wholeGroup);
+    return;
+  }
+  setEmergencyRestoreActive(0);
+  mouseOff();
+  endwin();
+  std::fflush(stdout);
+  stopProcess(wholeGroup);
+  terminalRedrawText();
+  graphicsForgetShown();
+  refresh();  // the terminal modes and the alternate screen again
+  mouseOn();
+  setEmergencyRestoreActive(1);
+  present();
+}
+
+// A signal asked the program to end: the rescue runs while the terminal is
+// still taken, its note is printed once the terminal is given back.
+[[noreturn]] void endOnSignal(int sig) {
+  std::string note;
+  if (EndingSignalRescue rescue = endingSignalRescue()) note = rescue();
+  terminalStop();
+  if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
+  std::fflush(stderr);
+  endWithDefaultAction(sig);
+}
+
+// Acts on what the handlers recorded; called where the program waits for
+// keys, the only place ordinary code may run for them.
+void actOnSignals() {
+  if (int sig = pendingEndSignal()) endOnSignal(sig);
+  if (int stop = takeStopRequest()) suspend(stop == 2);
 }
 
 int popCode() {
@@ -257,25 +324,30 @@ int terminalIsActive() { return term.active; }
 
 void terminalStartOn(const char *termName, FILE *out, FILE *in) {
   start(termName, out, in);
-  installSignalHandlersOff();
+  setEmergencyRestoreActive(0);
+  removeTerminalSignals();
 }
 
 void terminalStop() {
   if (!term.active) return;
   term.active = 0;
+  setEmergencyRestoreActive(0);
   mouseOff();
   endwin();
   std::fflush(stdout);
 }
 
 int terminalReadKeyByte() {
-  if (!term.codes.empty()) return popCode();
-  present();
-  pumpKeys(1);
-  return popCode();
+  for (;;) {
+    actOnSignals();
+    if (!term.codes.empty()) return popCode();
+    present();
+    pumpKeys(1);
+  }
 }
 
 int terminalKeyWaiting() {
+  actOnSignals();
   if (!term.codes.empty()) return 1;
   present();
   // Printing tests for Escape after every byte: asking the terminal once a
@@ -284,6 +356,7 @@ int terminalKeyWaiting() {
   if (now - term.lastPollNs < POLL_INTERVAL_NS) return 0;
   term.lastPollNs = now;
   pumpKeys(0);
+  actOnSignals();  // a Ctrl-Z just read
   return term.codes.empty() ? 0 : 1;
 }
 

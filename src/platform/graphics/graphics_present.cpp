@@ -132,6 +132,8 @@ void presentKitty(int cols, int rows, int cellWidth, int cellHeight, int fresh) 
 
 void resetGraphicsDisplay() { display = PresentState(); }
 
+void graphicsForgetShown() { display.shownValid = 0; }
+
 void drawBrailleScreen(const BrailleCell *cells, const PictureArea &area, int cols, int rows, const int pairs[16],
                        int fillAround) {
   const attr_t bright = COLORS < 16 ? A_BOLD : A_NORMAL;

@@ -6,3 +6,6 @@
 // Shows the visible page in the terminal (braille, sixel or kitty), paced to
 // the frame rate unless force is set.
 void graphicsPresent(int force);
+// The picture is no longer on the screen (the terminal was given back and
+// taken again): the next present draws it in full.
+void graphicsForgetShown();

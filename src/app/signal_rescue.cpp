@@ -1,0 +1,50 @@
+// signal_rescue.cpp - what the program saves when a signal ends it (a
+// hang-up, SIGTERM): changed graphs go to graph.dat.save, written the way
+// Save writes graph.dat but never over it; the next start says the file is
+// there.
+#include <string>
+#include <sys/stat.h>
+
+#include "app/app.h"
+#include "io/graph_file.h"
+#include "model/records.h"
+#include "platform/console/control_bytes.h"
+#include "platform/console/terminal_signals.h"
+#include "tui/tui.h"
+
+namespace {
+
+constexpr const char *RESCUE_FILE_NAME = "graph.dat.save";
+
+// 1 when both paths name one existing file (a link from one to the other).
+int sameFile(const char *a, const char *b) {
+  struct stat first, second;
+  return stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+std::string rescueChangedGraphs() {
+  if (!graphTable.modified) return "";
+  std::string error;
+  if (sameFile(RESCUE_FILE_NAME, GRAPH_FILE_NAME))
+    error = std::string(RESCUE_FILE_NAME) + ": is " + GRAPH_FILE_NAME + " itself";
+  else if (writeGraphs(RESCUE_FILE_NAME, &error))
+    return std::string("Meshview: changed graphs saved in ") + RESCUE_FILE_NAME;
+  return "Meshview: changed graphs not saved: " + escapeControlBytes(error);
+}
+
+}  // namespace
+
+void prepareSignalRescue() {
+  ignoreFileSizeSignal();
+  setEndingSignalRescue(rescueChangedGraphs);
+}
+
+void showRescueNotice() {
+  struct stat info;
+  if (stat(RESCUE_FILE_NAME, &info) != 0) return;
+  setWindow(1, 1, SCREEN_COLS, SCREEN_ROWS);
+  moveCursor(1, SCREEN_ROWS);
+  setAttribute(ATTR_MENU);
+  consolePrint("%s holds graphs saved at a hang-up", RESCUE_FILE_NAME);
+}
