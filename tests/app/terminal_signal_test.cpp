@@ -76,7 +76,7 @@ struct EndingCase {
 };
 
 TEST_F(TerminalSignalTest, ASignalThatEndsTheProgramGivesTheTerminalBackAndSavesChangedGraphs) {
-  const EndingCase cases[] = {{SIGTERM, false}, {SIGALRM, false}, {SIGQUIT, false},
+  const EndingCase cases[] = {{SIGTERM, false}, {SIGALRM, false}, {SIGQUIT, false}, {SIGSEGV, false},
                               {SIGUSR1, true},  {SIGTERM, true},  {SIGHUP, true}};
   for (const EndingCase &c : cases) {
     SCOPED_TRACE(std::string(strsignal(c.sig)) + (c.changed ? ", changed" : ", unchanged"));
