@@ -104,6 +104,7 @@ TEST_F(TerminalSignalTest, ASignalThatEndsTheProgramGivesTheTerminalBackAndSaves
     ASSERT_TRUE(loadGraphs(&message, (dir / "graph.dat.save").c_str())) << message;
     ASSERT_EQ(graphTable.graphCount, 1);
     EXPECT_STREQ(graphTable.graphNames[0], "H");
+    releaseGraph(0);
     resetProgramState();
     EXPECT_EQ(files(), "graph.dat graph.dat.save ");
   }
