@@ -9,6 +9,10 @@
 // graphics display and for the mouse modes ncurses does not set: button-event
 // tracking (drags) and the SGR report format, ESC [ ? 1002 h and
 // ESC [ ? 1006 h on taking the terminal, the same with l on giving it back.
+// Signals are acted on where keys are awaited (terminal_signals): an ending
+// signal runs the rescue and gives the terminal back, Ctrl-Z (a byte in raw
+// mode) or SIGTSTP gives it back, stops, and on continue takes it again and
+// repaints the same screen. Keys typed under the too-small notice are dropped.
 #include "platform/console/terminal.h"
 
 #include <clocale>
@@ -32,6 +36,7 @@
 #include "platform/console/terminal_colours.h"
 #include "platform/console/terminal_input.h"
 #include "platform/console/terminal_signals.h"
+#include "platform/files/safe_file.h"
 
 // From the graphics kit, whose header cannot meet curses.h (getmaxx, getmaxy).
 int graphicsActive();
@@ -85,14 +90,9 @@ void drawCell(int row, int col, uint8_t ch, uint8_t attribute) {
   mvadd_wch(row, col, &cell);
 }
 
-// Writes bytes to the terminal; safe in a signal handler.
+// Writes bytes straight to the terminal, past ncurses.
 void writeBytes(const char *bytes, long length) {
-  while (length > 0) {
-    ssize_t n = write(term.outputFd, bytes, static_cast<size_t>(length));
-    if (n <= 0) return;
-    bytes += n;
-    length -= n;
-  }
+  if (length > 0) writeAll(term.outputFd, bytes, static_cast<size_t>(length));
 }
 
 // Mouse reports on: ncurses asks for clicks (and stops them at endwin); the

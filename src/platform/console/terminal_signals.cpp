@@ -7,11 +7,12 @@
 // action. SIGTSTP is recorded as a stop request.
 #include "platform/console/terminal_signals.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <poll.h>
 #include <unistd.h>
+
+#include "platform/files/safe_file.h"
 
 namespace {
 
@@ -56,14 +57,7 @@ void cleanUpFilesOnFatalSignal() {}
 [[noreturn]] void endFromHandler(int sig) {
   if (restore.active) {
     restore.active = 0;
-    const char *p = restore.bytes;
-    long left = restore.length;
-    while (left > 0) {
-      ssize_t n = write(restore.fd, p, static_cast<size_t>(left));
-      if (n <= 0) break;
-      p += n;
-      left -= n;
-    }
+    writeAll(restore.fd, restore.bytes, static_cast<size_t>(restore.length));
     if (restore.haveModes) tcsetattr(restore.fd, TCSANOW, &restore.modes);
   }
   cleanUpFilesOnFatalSignal();
@@ -91,6 +85,13 @@ void setHandler(int sig, void (*handler)(int), int flags) {
   action.sa_flags = flags;  // no SA_RESTART: a blocked read or wait ends with EINTR
   sigemptyset(&action.sa_mask);
   sigaction(sig, &action, nullptr);
+}
+
+void unblock(int sig) {
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
 }
 
 template <typename F>
@@ -178,10 +179,7 @@ InputWait waitForInput(int fd, int timeoutMs) {
 
 void stopProcess(int wholeGroup) {
   setHandler(SIGTSTP, SIG_DFL, 0);
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  unblock(SIGTSTP);
   if (wholeGroup)
     kill(0, SIGTSTP);
   else
@@ -192,10 +190,7 @@ void stopProcess(int wholeGroup) {
 
 void endWithDefaultAction(int sig) {
   setHandler(sig, SIG_DFL, 0);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, sig);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  unblock(sig);
   raise(sig);
   _exit(128 + sig);  // a signal whose default is not to end
 }
