@@ -5,9 +5,8 @@
 // stream), always through a temporary renamed over the output.
 #include "app/render_command.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -20,6 +19,7 @@
 #include "io/settings_file.h"
 #include "model/records.h"
 #include "model/settings.h"
+#include "platform/command_line/whole_number.h"
 #include "platform/console/control_bytes.h"
 #include "platform/files/safe_file.h"
 #include "platform/graphics/graphics.h"
@@ -45,9 +45,8 @@ std::string extensionOf(const std::string &path) {
 
 // The graph named by position (1-based) or exact name, or -1.
 int findGraph(const std::string &which) {
-  char *end = nullptr;
-  long n = std::strtol(which.c_str(), &end, 10);
-  if (!which.empty() && *end == '\0' && n >= 1 && n <= graphTable.graphCount) return static_cast<int>(n - 1);
+  long long n;
+  if (readWholeNumber(which.c_str(), 1, graphTable.graphCount, &n)) return static_cast<int>(n - 1);
   for (int k = 0; k < graphTable.graphCount; k++)
     if (which == graphTable.graphNames[k]) return k;
   return -1;
