@@ -113,10 +113,10 @@ struct RunResult {
   std::string output;  // standard output
 };
 
-// Runs the program with the arguments in directory dir, its standard error
-// going to stderr.txt there.
-inline RunResult runMeshview(const std::filesystem::path &dir, const std::string &args) {
-  std::string command = "cd '" + dir.string() + "' && '" MESHVIEW_BINARY "' " + args + " 2>stderr.txt";
+// Runs a program (MESHVIEW_BINARY, PREVIEW_BINARY) with the arguments in
+// directory dir, its standard error going to stderr.txt there.
+inline RunResult runBinary(const char *binary, const std::filesystem::path &dir, const std::string &args) {
+  std::string command = "cd '" + dir.string() + "' && '" + binary + "' " + args + " 2>stderr.txt";
   RunResult result{-1, ""};
   FILE *pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -126,6 +126,9 @@ inline RunResult runMeshview(const std::filesystem::path &dir, const std::string
   int status = pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
+}
+inline RunResult runMeshview(const std::filesystem::path &dir, const std::string &args) {
+  return runBinary(MESHVIEW_BINARY, dir, args);
 }
 
 // Runs the program headless on a key script in directory dir.

@@ -1,14 +1,15 @@
-// render_command.cpp - the render command: reads its options, loads the
+// render_command.cpp - the render command: checks its options, loads the
 // graphs and settings, sets up the view as graphing mode would on the
 // emulated adapter, and writes the picture in the format the output's
 // extension names (PNG, SVG, PDF, an animated GIF turn, or the printer
 // stream), always through a temporary renamed over the output.
 #include "app/render_command.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "app/app.h"
@@ -18,6 +19,8 @@
 #include "io/settings_file.h"
 #include "model/records.h"
 #include "model/settings.h"
+#include "platform/command_line/whole_number.h"
+#include "platform/console/control_bytes.h"
 #include "platform/files/safe_file.h"
 #include "platform/graphics/graphics.h"
 #include "platform/memory.h"
@@ -31,103 +34,6 @@
 
 namespace {
 
-struct RenderOptions {
-  std::string graph, out, graphs = GRAPH_FILE_NAME;
-  int width = 1280, height = 960;
-  int azimuth = -1, elevation = -1;  // -1: the graph's own view
-  int axes = 1, labels = 0, colour = -1;
-  SceneBackground background = SceneBackground::Black;
-  int native = 0, turnStep = -1, printer = -1, hidden = 0;
-  std::string quality = "draft";
-};
-
-struct UsageError {
-  std::string message;
-};
-
-[[noreturn]] void fail(const std::string &message) { throw UsageError{message}; }
-
-int onOff(const char *option, const char *value) {
-  if (!std::strcmp(value, "on")) return 1;
-  if (!std::strcmp(value, "off")) return 0;
-  fail(std::string(option) + " needs on or off, not " + value);
-}
-
-long wholeNumber(const char *option, const char *value, long low, long high) {
-  char *end = nullptr;
-  long n = std::strtol(value, &end, 10);
-  if (end == value || *end || n < low || n > high)
-    fail(std::string(option) + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-         ", not " + value);
-  return n;
-}
-
-RenderOptions parseOptions(int argc, char **argv) {
-  RenderOptions o;
-  for (int i = 1; i < argc; i++) {
-    const char *arg = argv[i];
-    auto value = [&]() -> const char * {
-      if (i + 1 >= argc) fail(std::string(arg) + " needs a value");
-      return argv[++i];
-    };
-    if (!std::strcmp(arg, "--render"))
-      o.graph = value();
-    else if (!std::strcmp(arg, "--out"))
-      o.out = value();
-    else if (!std::strcmp(arg, "--graphs"))
-      o.graphs = value();
-    else if (!std::strcmp(arg, "--size")) {
-      const char *v = value();
-      int w = 0, h = 0, used = 0;
-      if (std::sscanf(v, "%dx%d%n", &w, &h, &used) != 2 || v[used] || w < 1 || h < 1 || w > 16384 || h > 16384)
-        fail(std::string("--size needs WIDTHxHEIGHT (1 to 16384 each), not ") + v);
-      o.width = w, o.height = h;
-    } else if (!std::strcmp(arg, "--azimuth"))
-      o.azimuth = static_cast<int>((wholeNumber(arg, value(), -3600, 3600) % 360 + 360) % 360);
-    else if (!std::strcmp(arg, "--elevation"))
-      o.elevation = static_cast<int>((wholeNumber(arg, value(), -3600, 3600) % 360 + 360) % 360);
-    else if (!std::strcmp(arg, "--axes"))
-      o.axes = onOff(arg, value());
-    else if (!std::strcmp(arg, "--labels"))
-      o.labels = onOff(arg, value());
-    else if (!std::strcmp(arg, "--colour"))
-      o.colour = onOff(arg, value());
-    else if (!std::strcmp(arg, "--background")) {
-      const char *v = value();
-      if (!std::strcmp(v, "black"))
-        o.background = SceneBackground::Black;
-      else if (!std::strcmp(v, "white"))
-        o.background = SceneBackground::White;
-      else
-        fail(std::string("--background needs black or white, not ") + v);
-    } else if (!std::strcmp(arg, "--native"))
-      o.native = 1;
-    else if (!std::strcmp(arg, "--hidden"))
-      o.hidden = 1;
-    else if (!std::strcmp(arg, "--turn-step"))
-      o.turnStep = static_cast<int>(wholeNumber(arg, value(), 1, 180));
-    else if (!std::strcmp(arg, "--printer")) {
-      const char *v = value();
-      if (!std::strcmp(v, "9pin"))
-        o.printer = Star9Pin;
-      else if (!std::strcmp(v, "24pin"))
-        o.printer = Star24Pin;
-      else
-        fail(std::string("--printer needs 9pin or 24pin, not ") + v);
-    } else if (!std::strcmp(arg, "--quality")) {
-      o.quality = value();
-      if (o.quality != "draft" && o.quality != "medium" && o.quality != "high")
-        fail("--quality needs draft, medium or high, not " + o.quality);
-    } else if (!std::strcmp(arg, "--adapter")) {
-      if (!setAdapterByName(value())) fail(std::string("unknown adapter ") + argv[i]);
-    } else
-      fail(std::string("unknown option ") + arg);
-  }
-  if (o.graph.empty()) fail("--render needs a graph (its position or its name)");
-  if (o.out.empty()) fail("--render needs --out FILE");
-  return o;
-}
-
 // The extension of the output, lower-cased, or "" when it has none.
 std::string extensionOf(const std::string &path) {
   size_t dot = path.find_last_of('.'), slash = path.find_last_of('/');
@@ -139,12 +45,22 @@ std::string extensionOf(const std::string &path) {
 
 // The graph named by position (1-based) or exact name, or -1.
 int findGraph(const std::string &which) {
-  char *end = nullptr;
-  long n = std::strtol(which.c_str(), &end, 10);
-  if (!which.empty() && *end == '\0' && n >= 1 && n <= graphTable.graphCount) return static_cast<int>(n - 1);
+  long long n;
+  if (readWholeNumber(which.c_str(), 1, graphTable.graphCount, &n)) return static_cast<int>(n - 1);
   for (int k = 0; k < graphTable.graphCount; k++)
     if (which == graphTable.graphNames[k]) return k;
   return -1;
+}
+
+// Reads the graph file the render draws from, which must exist. Returns 1,
+// or 0 with the lines to show in *error.
+int loadGraphFile(const std::string &path, std::string *error) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+    *error = path + ": " + std::strerror(errno) + "\n";
+    return 0;
+  }
+  return loadGraphs(error, path.c_str());
 }
 
 // The view graphing mode opens with, on the graphics mode of the run.
@@ -258,30 +174,29 @@ int renderPrinterStream(const RenderOptions &o, std::string *error) {
 
 }  // namespace
 
-int isRenderCommand(int argc, char **argv) {
-  for (int i = 1; i < argc; i++)
-    if (!std::strcmp(argv[i], "--render")) return 1;
+int checkRenderOptions(const RenderOptions &o, std::string *error) {
+  std::string ext = extensionOf(o.out);
+  if (o.graph.empty())
+    *error = "--render needs a graph (its position or its name)";
+  else if (o.out.empty())
+    *error = "--render needs --out FILE";
+  else if (ext != "png" && ext != "svg" && ext != "pdf" && ext != "gif" && ext != "prn")
+    *error = "--out needs a .png, .svg, .pdf, .gif or .prn file, not " + o.out;
+  else if (o.native && ext != "png" && ext != "gif")
+    *error = "--native makes PNG and GIF pictures only";
+  else
+    return 1;
   return 0;
 }
 
-int renderCommand(int argc, char **argv) {
-  RenderOptions o;
-  std::string ext;
-  try {
-    o = parseOptions(argc, argv);
-    ext = extensionOf(o.out);
-    if (ext != "png" && ext != "svg" && ext != "pdf" && ext != "gif" && ext != "prn")
-      fail("--out needs a .png, .svg, .pdf, .gif or .prn file, not " + o.out);
-    if (o.native && ext != "png" && ext != "gif") fail("--native makes PNG and GIF pictures only");
-  } catch (const UsageError &e) {
-    std::fprintf(stderr, "meshview: %s\n", e.message.c_str());
-    return 2;
-  }
-
+int renderCommand(const RenderOptions &o) {
+  std::string ext = extensionOf(o.out);
   std::string error;
   startHeadless("", &error);  // no terminal: key tests answer no
-  loadSettingsOrExit();       // refusals as at start-up: the message and status 1
-  loadGraphsOrExit(o.graphs.c_str());
+  if (!loadSettings(&error) || !loadGraphFile(o.graphs, &error)) {
+    std::fprintf(stderr, "meshview: %s", escapeControlBytes(error).c_str());  // the lines may hold the file's bytes
+    return 1;
+  }
   int k = findGraph(o.graph);
   if (k < 0) {
     std::fprintf(stderr, "meshview: no graph %s in %s\n", o.graph.c_str(), o.graphs.c_str());

@@ -1,9 +1,31 @@
 // render_command.h - `meshview --render GRAPH --out FILE [options]`: one
 // graph of graph.dat drawn to a picture file without opening the terminal.
 #pragma once
+#include <string>
 
-// 1 when the command line asks for a render.
-int isRenderCommand(int argc, char **argv);
-// Runs the render command; returns the exit status: 0 written, 1 graph.dat
-// refused or the output not written, 2 a bad command line or no such graph.
-int renderCommand(int argc, char **argv);
+#include "export/scene.h"
+#include "io/graph_file.h"
+
+// The largest picture side --size takes: a picture of that size still fits
+// in memory (about 256 MiB of pixels) while it is drawn.
+constexpr int MAX_PICTURE_SIDE = 8192;
+
+// What the render options ask for (meshview's command line fills it).
+struct RenderOptions {
+  std::string graph, out, graphs = GRAPH_FILE_NAME;
+  int width = 1280, height = 960;
+  int azimuth = -1, elevation = -1;  // -1: the graph's own view
+  int axes = 1, labels = 0, colour = -1;
+  SceneBackground background = SceneBackground::Black;
+  int native = 0, turnStep = -1, printer = -1, hidden = 0;
+  std::string quality = "draft";
+};
+
+// Checks that the options make a render: a graph, an output whose
+// extension names a format, --native only for PNG and GIF. Returns 1, or 0
+// with *error (a usage error).
+int checkRenderOptions(const RenderOptions &o, std::string *error);
+// Runs the render; returns the exit status: 0 written, 1 graph.dat or
+// setup.dat refused or the output not written (the reason on standard
+// error), 2 no such graph or a quality the printer lacks.
+int renderCommand(const RenderOptions &o);

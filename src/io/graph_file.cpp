@@ -80,15 +80,17 @@ struct GraphReader {
   int line;  // number of the line last read
 };
 
-// Why the file was refused: the lines loadGraphs hands its caller.
+// Why the file was refused: lines to show as they are, then what to show
+// after the file's name (" line 5: expected ..."), if anything; loadGraphs
+// puts the name in, as it knows which file it read.
 struct Refusal {
-  std::string message;
+  std::string lines;
+  std::string afterName;
 };
 
 // Stops the reading, naming the line and what it should have held.
 [[noreturn]] void rejectFile(int line, const char *expected, const char *found) {
-  throw Refusal{std::string(GRAPH_FILE_NAME) + " line " + std::to_string(line) + ": expected " + expected + ", found " +
-                found + "\n"};
+  throw Refusal{"", " line " + std::to_string(line) + ": expected " + expected + ", found " + found};
 }
 
 [[noreturn]] void rejectText(int line, const char *expected, const char *text) {
@@ -97,14 +99,15 @@ struct Refusal {
   rejectFile(line, expected, found);
 }
 
-[[noreturn]] void outOfMemory(const char *what) { throw Refusal{std::string("out of memory getting ") + what + "!\n"}; }
+[[noreturn]] void outOfMemory(const char *what) {
+  throw Refusal{std::string("out of memory getting ") + what + "!\n", ""};
+}
 
 // Stops the reading at a 0xFF byte or a read error that readLine reported
 // for the given line.
 void checkRead(int got, int line) {
-  if (got == READ_FAILED) throw Refusal{std::string(GRAPH_FILE_NAME) + ": " + std::strerror(errno) + "\n"};
-  if (got == READ_BYTE_FF)
-    throw Refusal{std::string(GRAPH_FILE_NAME) + " line " + std::to_string(line) + ": byte 0xFF inside the file\n"};
+  if (got == READ_FAILED) throw Refusal{"", std::string(": ") + std::strerror(errno)};
+  if (got == READ_BYTE_FF) throw Refusal{"", " line " + std::to_string(line) + ": byte 0xFF inside the file"};
 }
 
 // Compiles a text that line `line` of the file held (0: a text the reader
@@ -114,9 +117,9 @@ char *compileFileText(const char *text, int16_t xAllowed, int16_t yAllowed, Comp
   std::string failure;
   char *copy = compileText(text, xAllowed, yAllowed, out, &failure);
   if (copy) return copy;
-  if (parseError && line > 0)
-    failure += std::string(GRAPH_FILE_NAME) + " line " + std::to_string(line) + ": this expression does not compile\n";
-  throw Refusal{failure};
+  std::string afterName;
+  if (parseError && line > 0) afterName = " line " + std::to_string(line) + ": this expression does not compile";
+  throw Refusal{failure, afterName};
 }
 
 // A zeroed heap record, or the end of the program.
@@ -336,7 +339,8 @@ int loadGraphs(std::string *message, const char *path) {
     }
   } catch (const Refusal &refusal) {
     std::fclose(file);
-    *message = refusal.message;
+    *message = refusal.lines;
+    if (!refusal.afterName.empty()) *message += path + refusal.afterName + "\n";
     return 0;
   }
   std::fclose(file);

@@ -26,7 +26,7 @@ int readLine(FILE *file);
 // one, gives no graphs. Returns 1, or 0 when the file cannot be opened or
 // read, is not a regular file, or its contents do not fit the records:
 // *message then holds the lines to show, each ending in a line end (naming
-// the file, and the line and what it should have held), and the table holds
+// the file at path, and the line and what it should have held), and the table holds
 // what was read before it. The lines may hold the file's bytes as they are.
 int loadGraphs(std::string *message, const char *path = GRAPH_FILE_NAME);
 // Writes every graph to graph.dat (through a symlink to its target) by way

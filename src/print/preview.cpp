@@ -5,14 +5,16 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <numeric>
-#include <sstream>
 #include <utility>
 
+#include "platform/command_line/option_table.h"
+#include "platform/files/read_file.h"
 #include "platform/graphics/graphics.h"
 
 namespace {
@@ -210,73 +212,73 @@ int writePreviewPng(const PreviewPage &page, int width, const char *path) {
 }
 
 namespace {
-const char PREVIEW_USAGE[] =
-    "Usage: meshview-preview [--printer 9|24] [--width N] [--out PREFIX] FILE\n"
+const char PROGRAM[] = "meshview-preview";
+
+enum PreviewOptionId { OPT_PRINTER, OPT_WIDTH, OPT_OUT, OPT_HELP };
+
+const char *const PRINTER_PINS[] = {"9", "24", nullptr};
+const int PRINTER_FAMILIES[] = {PREVIEW_9_PIN, PREVIEW_24_PIN};  // ORDER PRINTER_PINS
+
+const CommandOption OPTIONS[] = {
+    {OPT_PRINTER, "--printer", OptionValue::Choice, nullptr, PRINTER_PINS, 0, 0,
+     "the printer the bytes are for (default: from the stream)"},
+    {OPT_WIDTH, "--width", OptionValue::Number, "N", nullptr, 1, 100000,
+     "scale each page to N pixels across, keeping its proportions"},
+    {OPT_OUT, "--out", OptionValue::Text, "PREFIX", nullptr, 0, 0,
+     "names of the pictures (default: FILE without .prn)"},
+    {OPT_HELP, "--help", OptionValue::None, nullptr, nullptr, 0, 0, "show this text"},
+};
+
+const char HELP_HEAD[] =
+    "Usage: meshview-preview [options] FILE\n"
     "Writes each page printed into FILE (the bytes Meshview sent to a printer\n"
     "port, such as lpt1.prn) as PREFIX-1.png, PREFIX-2.png, ..: black dots on\n"
     "white, one pixel a dot, or scaled to N pixels across.\n"
-    "  --printer 9|24   the printer the bytes are for (default: from the stream)\n"
-    "  --width N        scale each page to N pixels across, keeping its proportions\n"
-    "  --out PREFIX     names of the pictures (default: FILE without .prn)\n";
+    "\n";
 
-int usage(const char *message) {
-  std::fprintf(stderr, "meshview-preview: %s\n%s", message, PREVIEW_USAGE);
-  return 2;
-}
 }  // namespace
+
+std::span<const CommandOption> previewOptionTable() { return OPTIONS; }
+
+std::string previewHelp() { return HELP_HEAD + optionHelp(OPTIONS); }
 
 int previewMain(int argc, char **argv) {
   int printer = PREVIEW_UNKNOWN_PRINTER, width = 0;
-  std::string prefix, path;
-  for (int i = 1; i < argc; i++) {
-    std::string arg = argv[i];
-    if (arg == "--help") {
-      std::fputs(PREVIEW_USAGE, stdout);
-      return 0;
+  std::string prefix, error;
+  CommandLine line;
+  if (!readCommandLine(argc, argv, OPTIONS, &line, &error)) return reportUsageError(PROGRAM, error);
+  for (const GivenOption &given : line.options) switch (given.option->id) {
+      case OPT_HELP: std::fputs(previewHelp().c_str(), stdout); return 0;
+      case OPT_PRINTER: printer = PRINTER_FAMILIES[given.choice]; break;
+      case OPT_WIDTH: width = static_cast<int>(given.number); break;
+      case OPT_OUT: prefix = given.text; break;
     }
-    if (arg == "--printer" || arg == "--width" || arg == "--out") {
-      if (i + 1 >= argc) return usage((arg + " needs a value").c_str());
-      std::string value = argv[++i];
-      if (arg == "--out")
-        prefix = value;
-      else if (arg == "--printer" && (value == "9" || value == "24"))
-        printer = std::atoi(value.c_str());
-      else if (arg == "--width" && std::atoi(value.c_str()) > 0 && std::atoi(value.c_str()) <= 100000)
-        width = std::atoi(value.c_str());
-      else
-        return usage(("bad value for " + arg + ": " + value).c_str());
-    } else if (path.empty() && (arg.empty() || arg[0] != '-')) {
-      path = arg;
-    } else {
-      return usage(("unexpected argument " + arg).c_str());
-    }
+  if (line.operands.empty()) return reportUsageError(PROGRAM, "no file given");
+  if (line.operands.size() > 1)
+    return reportUsageError(PROGRAM, std::string("unexpected argument ") + line.operands[1]);
+  std::string path = line.operands[0], bytes;
+  if (!readUserFile(path.c_str(), SIZE_MAX, &bytes, &error)) {
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, error.c_str());
+    return 1;
   }
-  if (path.empty()) return usage("no file given");
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    std::fprintf(stderr, "meshview-preview: cannot read %s\n", path.c_str());
-    return 2;
-  }
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
   if (prefix.empty()) {
     prefix = path;
     if (prefix.size() > 4 && prefix.compare(prefix.size() - 4, 4, ".prn") == 0) prefix.resize(prefix.size() - 4);
   }
   std::vector<PreviewPage> pages;
-  std::string error;
-  int ok = previewStream(bytes.str(), &printer, &pages, &error);
+  int ok = previewStream(bytes, &printer, &pages, &error);
   int status = 0;
   if (!ok) {
-    std::fprintf(stderr, "meshview-preview: %s: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "%s: %s: %s\n", PROGRAM, path.c_str(), error.c_str());
     status = 1;
   }
   if (pages.empty()) std::printf("%s: no page printed\n", path.c_str());
   for (size_t k = 0; k < pages.size(); k++) {
     std::string name = prefix + "-" + std::to_string(k + 1) + ".png";
+    errno = 0;
     if (!writePreviewPng(pages[k], width, name.c_str())) {
-      std::fprintf(stderr, "meshview-preview: cannot write %s\n", name.c_str());
-      return 2;
+      std::fprintf(stderr, "%s: %s: %s\n", PROGRAM, name.c_str(), errno ? std::strerror(errno) : "cannot write");
+      return 1;
     }
     const PreviewPage &page = pages[k];
     std::printf("%s: page of %d x %d dots, %.2f x %.2f inches (%d-pin printer)", name.c_str(), page.width, page.height,

@@ -3,8 +3,11 @@
 // of its dots, to be written as PNG. The meshview-preview program.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "platform/command_line/option_table.h"
 
 // Printer families the preview knows.
 constexpr int PREVIEW_UNKNOWN_PRINTER = 0;
@@ -35,5 +38,10 @@ int previewStream(const std::string &bytes, int *printer, std::vector<PreviewPag
 // paper. Returns 1 on success.
 int writePreviewPng(const PreviewPage &page, int width, const char *path);
 
-// The meshview-preview program: command line, files, messages; its exit status.
+// The meshview-preview program: command line, files, messages; its exit
+// status: 0, 1 when the stream stops early or a file cannot be read or
+// written (the system's reason on standard error), 2 a bad command line.
 int previewMain(int argc, char **argv);
+// Its options, in the order --help lists them, and the text of --help.
+std::span<const CommandOption> previewOptionTable();
+std::string previewHelp();

@@ -181,16 +181,8 @@ TEST_F(RenderTest, RefusalsSayWhyAndLeaveNoFile) {
     int status;
     const char *message;
   } cases[] = {
-      {__LINE__, "--render 1 --out a.png --frobnicate", 2, "meshview: unknown option --frobnicate\n"},
-      {__LINE__, "--render 1 --out a.png --size 0x10", 2,
-       "meshview: --size needs WIDTHxHEIGHT (1 to 16384 each), not 0x10\n"},
-      {__LINE__, "--render 1 --out a.png --axes maybe", 2, "meshview: --axes needs on or off, not maybe\n"},
       {__LINE__, "--render 3 --out a.png", 2, "meshview: no graph 3 in graph.dat\n"},
       {__LINE__, "--render saddle --out a.png", 2, "meshview: no graph saddle in graph.dat\n"},
-      {__LINE__, "--render 1 --out a.bmp", 2,
-       "meshview: --out needs a .png, .svg, .pdf, .gif or .prn file, not a.bmp\n"},
-      {__LINE__, "--render 1 --out a.svg --native", 2, "meshview: --native makes PNG and GIF pictures only\n"},
-      {__LINE__, "--render 1", 2, "meshview: --render needs --out FILE\n"},
       {__LINE__, "--render 1 --out a.prn --printer 9pin --quality medium", 2,
        "meshview: the printer has no medium quality\n"},
       {__LINE__, "--render 1 --out missing/a.png", 1, "meshview: missing/a.png: No such file or directory\n"},
@@ -204,15 +196,25 @@ TEST_F(RenderTest, RefusalsSayWhyAndLeaveNoFile) {
   }
 }
 
-TEST_F(RenderTest, ARefusedGraphFileGivesTheStartUpMessage) {
+// The lines a refused graph file gives at start-up, on standard error and
+// naming the file that was read.
+TEST_F(RenderTest, ARefusedGraphFileIsNamedOnStandardError) {
   std::ofstream(dir / "graph.dat") << "G\nlots\n";
   RunResult r = render("--render 1 --out a.png");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.output, "graph.dat line 2: expected the number of surfaces (0 to 6), found 'lots'\n");
+  EXPECT_EQ(r.output, "");
+  EXPECT_EQ(errors(), "meshview: graph.dat line 2: expected the number of surfaces (0 to 6), found 'lots'\n");
   EXPECT_EQ(outputs(), std::vector<std::string>{});
   std::filesystem::create_directory(dir / "elsewhere");
   std::ofstream(dir / "elsewhere" / "mine.dat") << TWO_GRAPHS;
   EXPECT_EQ(render("--render Curve --graphs elsewhere/mine.dat --out a.png").status, 0) << errors();
+  std::ofstream(dir / "elsewhere" / "bad.dat") << "G\n1\n0\n0\n0\ns\n2\nX*/Y\n-1.0\n1.0\n-1.0\n1.0\n10\n1\n1\n";
+  r = render("--render 1 --graphs elsewhere/bad.dat --out b.png");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output, "");
+  EXPECT_EQ(errors(),
+            "meshview: error parsing X*/Y\nerror string is Invalid factor\n"
+            "elsewhere/bad.dat line 8: this expression does not compile\n");
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ TEST_F(PreviewTest, TheProgramsExitStatus) {
     int count, status;
   } cases[] = {
       {__LINE__, badArgs, 2, 1},
-      {__LINE__, missingArgs, 2, 2},
+      {__LINE__, missingArgs, 2, 1},
       {__LINE__, usageArgs, 4, 2},
   };
   for (const Case &c : cases) {

@@ -34,3 +34,24 @@ int openUserFile(const char *path, FILE **file, std::string *error) {
   }
   return OPEN_DONE;
 }
+
+int readUserFile(const char *path, size_t maxBytes, std::string *bytes, std::string *error) {
+  FILE *file;
+  int opened = openUserFile(path, &file, error);
+  if (opened == OPEN_MISSING) *error = std::string(path) + ": " + std::strerror(ENOENT);
+  if (opened != OPEN_DONE) return 0;
+  bytes->clear();
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && n <= maxBytes - bytes->size())
+    bytes->append(buffer, n);
+  int done = 0;
+  if (n > 0)
+    *error = std::string(path) + ": more than " + std::to_string(maxBytes) + " bytes";
+  else if (std::ferror(file))
+    *error = std::string(path) + ": " + std::strerror(errno);
+  else
+    done = 1;
+  std::fclose(file);
+  return done;
+}

@@ -15,3 +15,8 @@ constexpr int OPEN_REFUSED = -1;  // anything else: *error is "PATH: reason"
 // regular file: a directory gives "PATH: Is a directory", any other kind
 // "PATH: not a regular file", a failed open the system's message.
 int openUserFile(const char *path, FILE **file, std::string *error);
+
+// Reads the whole of a regular file of at most maxBytes into *bytes, opened
+// as openUserFile does. Returns 1, or 0 with *error "PATH: reason" (a missing
+// file included; a larger one is "PATH: more than N bytes").
+int readUserFile(const char *path, size_t maxBytes, std::string *bytes, std::string *error);

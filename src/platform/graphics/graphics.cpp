@@ -3,6 +3,7 @@
 #include "platform/graphics/graphics.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "platform/graphics/graphics_present.h"
 #include "platform/graphics/graphics_state.h"
@@ -13,6 +14,10 @@ GraphicsOutput graphicsOutput = OUTPUT_AUTO;
 int graphicsFramesPerSecond = 30;
 unsigned graphicsVisibleGeneration = 0;
 GraphicsState gfx;
+
+const char *const ADAPTER_NAMES[] = {"cga",  "mcga",   "ega", "ega64",  "egamono", "ibm8514",
+                                     "herc", "att400", "vga", "pc3270", "none",    nullptr};
+const char *const GRAPHICS_OUTPUT_NAMES[] = {"auto", "braille", "sixel", "kitty", nullptr};  // ORDER GraphicsOutput
 
 namespace {
 
@@ -52,23 +57,9 @@ const GraphicsModeInfo modeTable[] = {
     {PC3270, 0, 720, 350, 2, 1, PALETTE_MONO},
 };
 
-struct AdapterName {
-  const char *name;
-  int16_t adapter;
-};
-const AdapterName adapterNames[] = {
-    {"cga", CGA},
-    {"mcga", MCGA},
-    {"ega", EGA},
-    {"ega64", EGA64},
-    {"egamono", EGAMONO},
-    {"ibm8514", IBM8514},
-    {"herc", HERCMONO},
-    {"att400", ATT400},
-    {"vga", VGA},
-    {"pc3270", PC3270},
-    {"none", NO_GRAPHICS_HARDWARE},
-};
+// ORDER ADAPTER_NAMES
+const int16_t NAMED_ADAPTERS[] = {
+    CGA, MCGA, EGA, EGA64, EGAMONO, IBM8514, HERCMONO, ATT400, VGA, PC3270, NO_GRAPHICS_HARDWARE};
 
 }  // namespace
 
@@ -161,19 +152,20 @@ void resetGraphics() {
   resetGraphicsDisplay();
 }
 
+static_assert(std::size(ADAPTER_NAMES) == std::size(NAMED_ADAPTERS) + 1);
+
 int setAdapterByName(const char *name) {
-  for (const AdapterName &a : adapterNames)
-    if (std::strcmp(name, a.name) == 0) {
-      emulatedAdapter = a.adapter;
+  for (int k = 0; ADAPTER_NAMES[k]; k++)
+    if (std::strcmp(name, ADAPTER_NAMES[k]) == 0) {
+      emulatedAdapter = NAMED_ADAPTERS[k];
       return 1;
     }
   return 0;
 }
 
 int setGraphicsOutputByName(const char *name) {
-  static const char *const names[] = {"auto", "braille", "sixel", "kitty"};  // ORDER GraphicsOutput
-  for (int k = 0; k < 4; k++)
-    if (std::strcmp(name, names[k]) == 0) {
+  for (int k = 0; GRAPHICS_OUTPUT_NAMES[k]; k++)
+    if (std::strcmp(name, GRAPHICS_OUTPUT_NAMES[k]) == 0) {
       graphicsOutput = static_cast<GraphicsOutput>(k);
       return 1;
     }

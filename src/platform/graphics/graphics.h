@@ -61,10 +61,16 @@ extern int graphicsFramesPerSecond;    // presentation limit; set from --fps (0 
 // text mode, blank pages).
 void resetGraphics();
 
-// 1 when name is a known adapter (cga|mcga|ega|ega64|egamono|ibm8514|herc|
-// att400|vga|pc3270|none) and emulatedAdapter now reports it, else 0.
+// The names of the adapters that can be emulated and of the ways graphics
+// can be shown, each list ending in null (the values of --adapter and
+// --graphics).
+extern const char *const ADAPTER_NAMES[];
+extern const char *const GRAPHICS_OUTPUT_NAMES[];
+// 1 when name is one of ADAPTER_NAMES and emulatedAdapter now reports it,
+// else 0.
 int setAdapterByName(const char *name);
-// 1 when name is auto|braille|sixel|kitty and graphicsOutput now asks for it.
+// 1 when name is one of GRAPHICS_OUTPUT_NAMES and graphicsOutput now asks
+// for it, else 0.
 int setGraphicsOutputByName(const char *name);
 
 // The mode record of an adapter's mode, or null when the adapter has no

@@ -132,12 +132,21 @@ void setPortWaitHook(int (*hook)()) { ports.waitHook = hook; }
 
 void setPortTimeoutMs(int ms) { ports.timeoutMs = ms; }
 
-int setPortDestination(const char *nameEqualsPath) {
+int readPortDestination(const char *nameEqualsPath, int *port, std::string *path) {
   const char *equals = std::strchr(nameEqualsPath, '=');
   if (!equals || !equals[1]) return 0;
-  int port = portIndexOf(std::string(nameEqualsPath, equals));
-  if (port < 0) return 0;
-  ports.destinations[port] = equals + 1;
+  int named = portIndexOf(std::string(nameEqualsPath, equals));
+  if (named < 0) return 0;
+  *port = named;
+  *path = equals + 1;
+  return 1;
+}
+
+int setPortDestination(const char *nameEqualsPath) {
+  int port;
+  std::string path;
+  if (!readPortDestination(nameEqualsPath, &port, &path)) return 0;
+  ports.destinations[port] = path;
   return 1;
 }
 

@@ -7,6 +7,7 @@
 // hook whether the user gave up, and times out.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct termios;
 
@@ -31,6 +32,9 @@ constexpr int PORT_STATUS_ABORTED = 0x100;
 // in either case, a trailing ':' allowed; PATH not empty). Returns 1, or 0
 // when the text is not of that form.
 int setPortDestination(const char *nameEqualsPath);
+// Reads "NAME=PATH" as setPortDestination does, setting nothing: 1 with the
+// port's number and the path, or 0.
+int readPortDestination(const char *nameEqualsPath, int *port, std::string *path);
 // The destination of port 0..5 (a file name or device path).
 const char *portDestination(int port);
 // The port's name as the user types it ("LPT1" .. "COM4"), or null.
