@@ -3,6 +3,7 @@
 // Graphs menu, saving files, Quit), and the reset of all program state.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/console/console.h"
 
@@ -39,7 +40,13 @@ void drawDesktop();
 void loadSettingsOrExit();
 void loadGraphsOrExit(const char *path = "graph.dat");
 
+// Gives the terminal back (so that the lines stay visible after the program
+// has ended), prints message with its control bytes escaped (it may hold a
+// file's bytes) and ends the program with status 1.
+[[noreturn]] void stopWithMessage(const std::string &message);
+
 // Menu commands.
+void addSurfaceCommand();  // Surface, Add; stops the program when its own equations fail
 void authorScreen();
 void addGraph();
 void deleteGraph();

@@ -13,28 +13,21 @@
 #include "platform/console/terminal.h"
 #include "tui/tui.h"
 
-namespace {
-
-// Gives the terminal back (so that the lines stay visible after the program
-// has ended), prints message with its control bytes escaped (it may hold a
-// file's bytes) and ends the program with status 1.
-[[noreturn]] void refuseStartUp(const std::string &message) {
+void stopWithMessage(const std::string &message) {
   terminalStop();
   std::fputs(escapeControlBytes(message).c_str(), stdout);
   std::fflush(stdout);
   platformExit(1);
 }
 
-}  // namespace
-
 void loadSettingsOrExit() {
   std::string message;
-  if (!loadSettings(&message)) refuseStartUp(message);
+  if (!loadSettings(&message)) stopWithMessage(message);
 }
 
 void loadGraphsOrExit(const char *path) {
   std::string message;
-  if (!loadGraphs(&message, path)) refuseStartUp(message);
+  if (!loadGraphs(&message, path)) stopWithMessage(message);
 }
 
 void saveGraphsCommand() {

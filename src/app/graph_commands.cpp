@@ -67,7 +67,10 @@ void addGraph() {
   graphTable.currentGraph = static_cast<int16_t>(k);
   graphTable.currentSurface = -1;
 
-  if (addSurface()) {
+  std::string failure;
+  int added = addSurface(&failure);
+  if (added < 0) stopWithMessage(failure);
+  if (added) {
     graphTable.modified = 1;
     return;
   }
@@ -116,4 +119,9 @@ void loadGraph() {
   graphTable.currentGraph = static_cast<int16_t>(k);
   graphTable.currentSurface = static_cast<int16_t>(graphTable.graphs[k]->surfaceCount > 0 ? 0 : -1);
   showSurfaceSummary();
+}
+
+void addSurfaceCommand() {
+  std::string failure;
+  if (addSurface(&failure) < 0) stopWithMessage(failure);
 }

@@ -1,14 +1,11 @@
 // surface_compile.cpp - compiles the equations the program itself supplies
-// (where a failure is fatal) and those read from files, and gives a new
-// surface the default equations, ranges and grid of its type.
+// and those read from files, and gives a new surface the default equations,
+// ranges and grid of its type.
 #include "model/surface_compile.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "platform/console/frontend.h"
 #include "platform/memory.h"
-#include "platform/console/terminal.h"
 #include "model/equation_types.h"
 #include "model/records.h"
 
@@ -27,29 +24,27 @@ char *compileText(const char *text, int16_t xAllowed, int16_t yAllowed, Compiled
   return copy;
 }
 
-// The terminal is given back before anything is printed, so that the lines
-// stay visible after the program has ended.
-char *compileOrExit(const char *text, int16_t xAllowed, int16_t yAllowed, CompiledExpr *out) {
-  std::string failure;
-  char *copy = compileText(text, xAllowed, yAllowed, out, &failure);
-  if (copy) return copy;
-  terminalStop();
-  std::fputs(failure.c_str(), stdout);
-  std::fflush(stdout);
-  platformExit(1);
-}
-
-void setSurfaceDefaults(int slot) {
+int setSurfaceDefaults(int slot, std::string *failure) {
   Surface *s = currentGraphRecord()->surfaces[slot];
   char type = s->type;
   int twoParameters = isTwoParameterType(type);
-  s->fText = compileOrExit(type == ExplicitCurve || type == ExplicitSurface ? "X" : "0", 1, 1, &s->fExpr);
-  s->gText = compileOrExit(type == ExplicitSurface ? "Y" : "0", 1, 1, &s->gExpr);
-  s->hText = compileOrExit("0", 1, 1, &s->hExpr);
-  s->xMinText = compileOrExit("-1.0", 1, 1, &s->xMinExpr);
-  s->xMaxText = compileOrExit("1.0", 1, 1, &s->xMaxExpr);
-  s->yMinText = compileOrExit(twoParameters ? "-1.0" : "0.0", 1, 1, &s->yMinExpr);
-  s->yMaxText = compileOrExit(twoParameters ? "1.0" : "0.0", 1, 1, &s->yMaxExpr);
+  const struct {
+    char *Surface::*text;
+    CompiledExpr Surface::*expr;
+    const char *source;
+  } defaults[] = {
+      {&Surface::fText, &Surface::fExpr, type == ExplicitCurve || type == ExplicitSurface ? "X" : "0"},
+      {&Surface::gText, &Surface::gExpr, type == ExplicitSurface ? "Y" : "0"},
+      {&Surface::hText, &Surface::hExpr, "0"},
+      {&Surface::xMinText, &Surface::xMinExpr, "-1.0"},
+      {&Surface::xMaxText, &Surface::xMaxExpr, "1.0"},
+      {&Surface::yMinText, &Surface::yMinExpr, twoParameters ? "-1.0" : "0.0"},
+      {&Surface::yMaxText, &Surface::yMaxExpr, twoParameters ? "1.0" : "0.0"},
+  };
+  for (const auto &d : defaults) {
+    s->*d.text = compileText(d.source, 1, 1, &(s->*d.expr), failure);
+    if (!(s->*d.text)) return 0;
+  }
   s->dataPoints = 10;
   s->yDataPoints = twoParameters ? 10 : 0;
   s->xSkip = 1;
@@ -57,4 +52,5 @@ void setSurfaceDefaults(int slot) {
   s->centre[0] = 0.0f;
   s->centre[1] = 0.0f;
   s->centre[2] = 0.0f;
+  return 1;
 }

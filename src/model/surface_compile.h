@@ -1,5 +1,6 @@
-// surface_compile.h - compiling equations: the program's own, where a failure
-// ends the program, and those of files; and the defaults of a new surface.
+// surface_compile.h - compiling equations, the program's own and those of
+// files, and the defaults of a new surface. A failure comes back to the
+// caller with the lines that say why; what to do about it is the caller's.
 #pragma once
 #include <cstdint>
 
@@ -14,14 +15,9 @@
 // tells the two apart: 1 only when the text did not compile).
 char *compileText(const char *text, int16_t xAllowed, int16_t yAllowed, CompiledExpr *out, std::string *failure);
 
-// Compiles text into out with X and Y allowed as the flags say. The result
-// is a new heap string holding the normalised text, which the caller stores
-// as the expression's text. On a compile error prints "error parsing" and
-// "error string is" lines and ends the program with status 1; when the
-// string cannot be allocated, prints "Out of memory error!" and does the same.
-char *compileOrExit(const char *text, int16_t xAllowed, int16_t yAllowed, CompiledExpr *out);
-
 // Gives surface slot `slot` of the current graph, whose type is already set,
 // the default expressions, counts and centre of its type. For a new record:
-// texts it may already hold are overwritten, not released.
-void setSurfaceDefaults(int slot);
+// texts it may already hold are overwritten, not released. Returns 1, or 0
+// with *failure set as compileText sets it (the texts compiled so far are
+// kept in the record, for the caller to release with it).
+int setSurfaceDefaults(int slot, std::string *failure);

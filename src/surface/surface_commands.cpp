@@ -47,7 +47,7 @@ char *emptyName() {
 }
 }  // namespace
 
-int addSurface() {
+int addSurface(std::string *failure) {
   Graph *g = graphOrRefuse();
   if (!g) return 0;
   if (g->surfaceCount >= MAX_SURFACES) {
@@ -70,12 +70,16 @@ int addSurface() {
   }
   freeBlock(reserve);
 
+  int defined;
   if (choice < 6) {
     s->type = static_cast<char>(ExplicitCurve + choice);
-    setSurfaceDefaults(k);
-  } else if (!definePredefinedSurface(k)) {
+    defined = setSurfaceDefaults(k, failure) ? 1 : -1;
+  } else {
+    defined = definePredefinedSurface(k, failure);
+  }
+  if (defined <= 0) {
     abandonSurface(g, k);
-    return 0;
+    return defined;
   }
   g->surfaceNames[k] = emptyName();
   if (!g->surfaceNames[k]) {
@@ -91,8 +95,6 @@ int addSurface() {
   graphTable.modified = 1;
   return 1;
 }
-
-void addSurfaceCommand() { addSurface(); }
 
 void changeSurface() {
   int choice = chooseSurface("Graph only contains 1 surface");

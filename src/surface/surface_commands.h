@@ -2,6 +2,7 @@
 // Surface menu's add, change and delete commands, and the predefined solids.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "model/equation_types.h"
 #include "model/records.h"
@@ -19,14 +20,16 @@ FieldExit editEquationField(int column, int row, int maxLength, char *&text, Com
                             int16_t yAllowed);
 
 // Adds a surface to the current graph and edits it. Returns 1 when added, 0
-// when refused or cancelled (nothing changed then).
-int addSurface();
+// when refused or cancelled (nothing changed then), -1 when the program's own
+// equations could not be compiled (out of memory), with *failure saying so
+// and nothing changed.
+int addSurface(std::string *failure);
 // Menu handlers of the Surface menu.
-void addSurfaceCommand();
 void changeSurface();
 void deleteSurface();
 
 // Builds one of the six solids in surface slot `slot` of the current graph
 // from the user's answers. Returns 1 when defined, 0 when the user pressed
-// Esc in the solid or part list (the caller abandons the surface).
-int definePredefinedSurface(int slot);
+// Esc in the solid or part list, -1 when an equation could not be compiled,
+// with *failure set (the caller abandons the surface in both cases).
+int definePredefinedSurface(int slot, std::string *failure);

@@ -1,12 +1,14 @@
 // choice_list.cpp - the choice-list dialog: a red window centred on the screen
 // with a title line and a list of at most twelve visible items that scrolls a
-// line at a time and stops at its ends.
+// line at a time and stops at its ends. A click on an item picks it as Enter
+// would; the wheel moves the selection as Up and Down do.
 #include "tui/choice_list.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/console/console.h"
+#include "platform/console/mouse.h"
 #include "tui/tui.h"
 
 namespace {
@@ -24,6 +26,23 @@ void shiftLines(int left, int top, int right, int bottom, int up) {
     insertLine();
   setWindow(left, top, right + 2, bottom);
 }
+// What a mouse event in a list of the given screen columns and rows, whose
+// first visible line shows item first, stands for: the wheel is Up or Down, a
+// left click on an item is Enter on it (*clicked); anything else leaves *key
+// as it is, to be ignored.
+void listMouse(int left, int top, int right, int rows, int first, int count, int *key, int *clicked) {
+  MouseEvent e = lastMouseEvent();
+  int column = e.column + 1, line = e.row + 1 - top;
+  if (e.kind == MOUSE_WHEEL_UP) {
+    *key = KEY_UP;
+  } else if (e.kind == MOUSE_WHEEL_DOWN) {
+    *key = KEY_DOWN;
+  } else if (e.kind == MOUSE_PRESS && e.button == 1 && column >= left && column <= right && line >= 0 && line < rows &&
+             first + line < count) {
+    *clicked = first + line;
+    *key = KEY_ENTER;
+  }
+}
 }  // namespace
 
 int scrollList(int left, int top, int right, int bottom, int count, const char *const *items, int background,
@@ -35,6 +54,7 @@ int scrollList(int left, int top, int right, int bottom, int count, const char *
     drawListLine(row, items[item], selectedForeground, selectedForeground, selectedBackground, width);
   };
 
+  MouseEventsAccepted mouse;
   paintSelected(0, 0);
   for (int i = 1; i < std::min(count, rows); i++) paintNormal(i, i);
 
@@ -42,11 +62,13 @@ int scrollList(int left, int top, int right, int bottom, int count, const char *
   for (;;) {
     paintSelected(row, cur);
     moveCursor(width, row + 1);
-    int key;
-    do key = readKey();
-    while (key != KEY_UP && key != KEY_DOWN && key != KEY_ESC && key != KEY_ENTER);
+    int key, clicked = -1;
+    do {
+      key = readKey();
+      if (key == KEY_MOUSE) listMouse(left, top, right, rows, cur - row, count, &key, &clicked);
+    } while (key != KEY_UP && key != KEY_DOWN && key != KEY_ESC && key != KEY_ENTER);
 
-    if (key == KEY_ENTER) return cur;
+    if (key == KEY_ENTER) return clicked >= 0 ? clicked : cur;
     if (key == KEY_ESC) return CHOICE_ESC;
     if (key == KEY_UP && cur > 0) {
       paintNormal(row, cur);

@@ -13,7 +13,8 @@ int chooseFromList(const char *title, int count, const char *const *items);
 
 // Runs a list over the item area (left, top)-(right, bottom) in screen
 // coordinates; each line is painted from column left to right + 1. Up and Down
-// move the selection without wrapping, scrolling the lines at the edges.
-// Returns the chosen item's index for Enter, or CHOICE_ESC for Esc.
+// move the selection without wrapping, scrolling the lines at the edges; the
+// wheel does the same. Returns the chosen item's index for Enter or a left
+// click on it, or CHOICE_ESC for Esc.
 int scrollList(int left, int top, int right, int bottom, int count, const char *const *items, int background,
                int foreground, int hot, int selectedForeground, int selectedBackground);

@@ -1,6 +1,7 @@
 // field_string.cpp - the text field: the caller's heap string is edited in
 // EditBuffer with its unedited copy in BackupBuffer; characters are inserted
-// at the cursor, Backspace and Delete close up the text.
+// at the cursor, Backspace and Delete close up the text, Home and End move the
+// cursor to the text's ends.
 #include <cstring>
 
 #include "expr/compiled_expr.h"
@@ -47,6 +48,9 @@ FieldExit editString(int x, int y, char *&text, int maxLength, int allowLeaving,
       moveCursor(x + --pos, y);
     } else if (key == KEY_RIGHT && pos < len) {
       moveCursor(x + ++pos, y);
+    } else if (key == KEY_HOME || key == KEY_END) {
+      pos = key == KEY_HOME ? 0 : len;
+      moveCursor(x + pos, y);
     } else if ((key == KEY_BACKSPACE && pos > 0) || (key == KEY_DELETE && pos < len)) {
       if (key == KEY_BACKSPACE) pos--;
       std::memmove(EditBuffer + pos, EditBuffer + pos + 1, static_cast<size_t>(len - pos));

@@ -4,10 +4,20 @@
 // and Quit writing graph.dat in a real run.
 #include <cstring>
 
+#include <string>
+
 #include "io/graph_fixture.h"
 #include "surface/surface_commands.h"
 
 namespace {
+
+// Surface, Add as these tests drive it: the program's own equations always fit.
+int addSurface() {
+  std::string failure;
+  int added = ::addSurface(&failure);
+  EXPECT_EQ(failure, "");
+  return added;
+}
 
 // Graphs "A", "B", "C", "D", each with one flat surface named after it.
 std::string fourGraphs() {

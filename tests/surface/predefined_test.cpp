@@ -2,10 +2,20 @@
 // the questions each asks, the equation texts for answers of 1 and others,
 // the ranges of every part, the grid, and Esc in the two lists giving up
 // the new surface.
+#include <string>
+
 #include "io/graph_fixture.h"
 #include "surface/surface_commands.h"
 
 namespace {
+
+// Surface, Add as these tests drive it: the program's own equations always fit.
+int addSurface() {
+  std::string failure;
+  int added = ::addSurface(&failure);
+  EXPECT_EQ(failure, "");
+  return added;
+}
 
 const std::string ONE_GRAPH = fileLines({"G", "1", "0", "0", "0", "s", "1", "X", "-1.0", "1.0", "10"});
 const std::string PREDEFINED = keys("<Down>", 6) + "<Enter>";  // the last item of "Choose equation type:"

@@ -2,10 +2,20 @@
 // refusals before any list is shown, a new surface's slot, name and view
 // angles, cancelling and running out of memory, and which surface is current
 // after a deletion.
+#include <string>
+
 #include "io/graph_fixture.h"
 #include "surface/surface_commands.h"
 
 namespace {
+
+// Surface, Add as these tests drive it: the program's own equations always fit.
+int addSurface() {
+  std::string failure;
+  int added = ::addSurface(&failure);
+  EXPECT_EQ(failure, "");
+  return added;
+}
 
 std::vector<std::string> flatSurface(const std::string &name) {
   return {"0", "0", "0", name, "4", "COS(X)", "SIN(X)", "0.0", "2PI", "20"};

@@ -1,6 +1,7 @@
 // surface_compile_test.cpp - the defaults a new surface gets for each
-// equation type, and compileOrExit: the normalised text it hands back, and
-// the two lines and exit status 1 that end the program on a bad equation.
+// equation type, and compiling: the normalised text handed back, the lines
+// that say why a text failed, given back to the caller rather than ending the
+// program, and the program's own stop when Surface, Add meets one.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include "platform/memory.h"
 #include "model/records.h"
 #include "model/surface_compile.h"
+#include "app/app.h"
 
 namespace {
 
@@ -88,7 +90,9 @@ TEST_F(SurfaceCompileTest, DefaultsOfEveryType) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": type " << c.type);
     std::memset(&surface, 0xA5, sizeof surface);
     surface.type = c.type;
-    setSurfaceDefaults(2);
+    std::string failure;
+    EXPECT_EQ(setSurfaceDefaults(2, &failure), 1);
+    EXPECT_EQ(failure, "");
     EXPECT_STREQ(surface.fText, c.f);
     EXPECT_STREQ(surface.gText, c.g);
     EXPECT_STREQ(surface.hText, c.h);
@@ -115,39 +119,55 @@ TEST_F(SurfaceCompileTest, DefaultsOfEveryType) {
   }
 }
 
-TEST_F(SurfaceCompileTest, CompileOrExitReturnsTheNormalisedText) {
-  CompiledExpr e{};
-  long before = usedMemory();
-  char *text = compileOrExit("2 cos(x) + pi", 1, 0, &e);
-  EXPECT_STREQ(text, "2COS(X)+PI");
-  EXPECT_EQ(usedMemory() - before, static_cast<long>(std::strlen("2COS(X)+PI") + 1));
-  EXPECT_EQ(e.count, 6);
-  freeBlock(text);
-}
-
-TEST_F(SurfaceCompileTest, CompileOrExitEndsTheProgramOnFailure) {
+TEST_F(SurfaceCompileTest, CompileTextReturnsTheNormalisedTextOrWhyNot) {
   const struct {
     int line;
     const char *text;
     int16_t xAllowed, yAllowed;
     long poolBytes;  // capacity left for the text, or -1 for no limit
-    const char *output;
+    const char *normalised, *failure;
   } cases[] = {
-      {__LINE__, "2*Z", 1, 1, -1, "error parsing 2*Z\nerror string is Invalid token\n"},
-      {__LINE__, "X+Y", 1, 0, -1, "error parsing X+Y\nerror string is Y not valid in equation\n"},
-      {__LINE__, "(X", 1, 1, -1, "error parsing (X\nerror string is Missing right parenthesis\n"},
-      {__LINE__, "X", 1, 1, 1, "Out of memory error!\n"},
+      {__LINE__, "2 cos(x) + pi", 1, 0, -1, "2COS(X)+PI", ""},
+      {__LINE__, "2*Z", 1, 1, -1, nullptr, "error parsing 2*Z\nerror string is Invalid token\n"},
+      {__LINE__, "X+Y", 1, 0, -1, nullptr, "error parsing X+Y\nerror string is Y not valid in equation\n"},
+      {__LINE__, "(X", 1, 1, -1, nullptr, "error parsing (X\nerror string is Missing right parenthesis\n"},
+      {__LINE__, "X", 1, 1, 1, nullptr, "Out of memory error!\n"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.text);
-    ChildResult child = runInChild([&] {
-      if (c.poolBytes >= 0) setPoolCapacity(usedMemory() + c.poolBytes);
-      CompiledExpr e{};
-      compileOrExit(c.text, c.xAllowed, c.yAllowed, &e);
-    });
-    EXPECT_EQ(child.output, c.output);
-    EXPECT_EQ(child.status, 1);
+    resetMemoryPool();
+    if (c.poolBytes >= 0) setPoolCapacity(usedMemory() + c.poolBytes);
+    CompiledExpr e{};
+    std::string failure;
+    long before = usedMemory();
+    char *text = compileText(c.text, c.xAllowed, c.yAllowed, &e, &failure);
+    EXPECT_EQ(failure, c.failure);
+    if (c.normalised) {
+      ASSERT_NE(text, nullptr);
+      EXPECT_STREQ(text, c.normalised);
+      EXPECT_EQ(usedMemory() - before, static_cast<long>(std::strlen(c.normalised) + 1));
+      freeBlock(text);
+    } else {
+      EXPECT_EQ(text, nullptr);
+      EXPECT_EQ(usedMemory(), before);
+    }
   }
+  resetMemoryPool();
+}
+
+TEST_F(SurfaceCompileTest, DefaultsThatDoNotFitSayWhyAndSurfaceAddStopsTheProgram) {
+  // With room for no text the first default fails: the model only says so.
+  surface.type = ExplicitSurface;
+  setPoolCapacity(usedMemory());
+  std::string failure;
+  EXPECT_EQ(setSurfaceDefaults(2, &failure), 0);
+  EXPECT_EQ(failure, "Out of memory error!\n");
+  EXPECT_EQ(surface.fText, nullptr);
+  // The program decides to stop: the lines on standard output, status 1.
+  ChildResult child = runInChild([] { stopWithMessage("Out of memory error!\n"); });
+  EXPECT_EQ(child.output, "Out of memory error!\n");
+  EXPECT_EQ(child.status, 1);
+  resetMemoryPool();
 }
 
 }  // namespace

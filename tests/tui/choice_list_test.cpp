@@ -1,6 +1,6 @@
 // choice_list_test.cpp - the choice-list dialog: its geometry from the title
 // and the items, scrolling at twelve visible items, no wrap-around at the
-// ends, ignored keys, and the screen put back when it closes.
+// ends, ignored keys, clicks and the wheel, and the screen put back when it closes.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -158,6 +158,37 @@ TEST(ChoiceList, KeysMoveWithoutWrappingAndTheIndexIgnoresScrolling) {
     EXPECT_EQ(chooseFromList("Choose:", c.count, items.pointers.data()), c.expected);
   }
   EXPECT_NE(CHOICE_ESC, 27);
+}
+
+TEST(ChoiceList, AClickPicksTheItemUnderItAndTheWheelMovesTheSelection) {
+  // "Choose graph:" over 20 items of 7 characters: frame columns 32-47, rows
+  // 4-19 (from 1); the items fill columns 32..44 of rows 6..17 counted from 0.
+  std::string downs12;
+  for (int i = 0; i < 12; i++) downs12 += "<Down>";
+  struct Case {
+    int line;
+    std::string script;
+    int expected;
+  } cases[] = {
+      {__LINE__, "<mouse:press:32,6>", 0},
+      {__LINE__, "<mouse:press:44,8>", 2},
+      {__LINE__, "<mouse:press:40,17>", 11},
+      // Scrolled down by one: the top line shows item 1.
+      {__LINE__, downs12 + "<mouse:press:34,6>", 1},
+      {__LINE__, "<wheel:down:34,8><wheel:down:0,0><wheel:up:34,8><wheel:down:34,8><Enter>", 2},
+      {__LINE__, "<wheel:up:34,8><Enter>", 0},
+      // Not an item: the title, the blank line, the frame, the shadow, outside
+      // the dialog; a release or a drag over an item.
+      {__LINE__,
+       "<mouse:press:34,4><mouse:press:34,5><mouse:press:31,8><mouse:press:45,8><mouse:press:48,8><Down><Enter>", 1},
+      {__LINE__, "<mouse:press:5,5><mouse:release:34,8><mouse:drag:34,9><mouse:press:34,18><Esc>", CHOICE_ESC},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    Items items(20);
+    startScript(c.script);
+    EXPECT_EQ(chooseFromList("Choose graph:", 20, items.pointers.data()), c.expected);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // field_string_test.cpp - the text field: insertion and deletion at the
-// cursor, the maximum length, trailing blanks dropped on Enter, the unedited
+// cursor, Home and End, the maximum length, trailing blanks dropped on Enter, the unedited
 // text given back on Up, Down and Esc, and the heap strings it swaps.
 #include <cstring>
 #include <string>
@@ -49,7 +49,10 @@ TEST(EditString, EditsAtTheCursorAndCommitsOnlyOnEnter) {
       {__LINE__, "a b", 20, 1, "  <Right><Right><Right><Right><Right>  <Enter>", "  a b", KEY_DOWN},
       {__LINE__, "   ", 20, 1, "<Enter>", "", KEY_DOWN},
       {__LINE__, "", 20, 1, "hi<Enter>", "hi", KEY_DOWN},
-      {__LINE__, "abc", 20, 1, "<0x7F><0x09><Home><End><F1>~ <Enter>", "~ abc", KEY_DOWN},
+      {__LINE__, "abc", 20, 1, "<0x7F><0x09><F1>~ <Enter>", "~ abc", KEY_DOWN},
+      {__LINE__, "abc", 20, 1, "<End>X<Home>Y<Enter>", "YabcX", KEY_DOWN},
+      {__LINE__, "abc", 20, 1, "<Right><Right><Home><Del><End><Bksp><Enter>", "b", KEY_DOWN},
+      {__LINE__, "abc", 20, 1, "<End><End><Right>Z<Home><Home><Left>A<Enter>", "AabcZ", KEY_DOWN},
       {__LINE__, "abc", 20, 1, "X<Del><Esc>", "abc", KEY_ESC},
       {__LINE__, "abc", 20, 1, "X<Up>", "abc", KEY_UP},
       {__LINE__, "abc", 20, 1, "<Del><Down>", "abc", KEY_DOWN},

@@ -1,7 +1,7 @@
 // menu_mouse_test.cpp - the mouse in the menus: a click on a title opens its
 // pull-down, a click on an entry picks it as its hot letter would, other
 // mouse events are ignored, and the readers that do not take the mouse
-// (lists, fields) never see one. The pull-downs run in this process; the
+// (fields) never see one; lists take clicks and the wheel. The pull-downs run in this process; the
 // bar and the fields in the real program, compared with the same steps
 // typed on the keyboard.
 #include "app/app.h"
@@ -95,9 +95,10 @@ TEST_F(MenuMouseTest, OnTheBarAndInFieldsTheMouseDoesWhatTheKeysDoOrNothing) {
       // Ignored on the bar: its gaps, the desktop, the status row, not a left press.
       {__LINE__, "<mouse:press:8,0><mouse:press:48,0><mouse:press:40,10><mouse:press:70,24>g", "g"},
       {__LINE__, "<mouse:release:23,0><mouse:drag:23,0><wheel:up:23,0><wheel:down:23,0>", ""},
-      // Never seen by a list, a field or a wait for any key.
+      // Never seen by a field or a wait for any key; a list takes the wheel
+      // as Up and Down and passes over a click on no item.
       {__LINE__, "a<Enter><mouse:press:40,12><mouse:release:40,12><wheel:up:1,1>", "a<Enter>"},
-      {__LINE__, "ga<mouse:press:30,5><Down><wheel:down:30,5>", "ga<Down>"},
+      {__LINE__, "ga<mouse:press:30,5><Down><wheel:down:30,5>", "ga<Down><Down>"},
       {__LINE__, "ga<Enter>ab<mouse:press:30,10>c<mouse:drag:3,3><wheel:up:1,1>d<mouse:release:3,3>", "ga<Enter>abcd"},
   };
   for (const Case &c : cases) {
