@@ -128,15 +128,6 @@ RenderOptions parseOptions(int argc, char **argv) {
   return o;
 }
 
-// The extension of the output, lower-cased, or "" when it has none.
-std::string extensionOf(const std::string &path) {
-  size_t dot = path.find_last_of('.'), slash = path.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  std::string ext = path.substr(dot + 1);
-  for (char &c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return ext;
-}
-
 // The graph named by position (1-based) or exact name, or -1.
 int findGraph(const std::string &which) {
   char *end = nullptr;
@@ -164,17 +155,6 @@ void setUpView(const RenderOptions &o) {
   v.reproject = 1;
 }
 
-int writeBytes(const std::string &path, const std::string &bytes, std::string *error) {
-  SafeFile f;
-  if (!openSafeFile(path.c_str(), &f, error)) return 0;
-  if (!writeAll(f.fd, bytes.data(), bytes.size())) {
-    *error = path + ": " + std::strerror(errno);
-    abandonSafeFile(&f);
-    return 0;
-  }
-  return commitSafeFile(&f, error);
-}
-
 // The emulated adapter's graphics page, drawn as graphing mode's first frame.
 int renderNative(const std::string &path, std::string *error) {
   setgraphmode(graphMode);
@@ -185,7 +165,7 @@ int renderNative(const std::string &path, std::string *error) {
     *error = path + ": the picture could not be encoded";
     return 0;
   }
-  return writeBytes(path, png, error);
+  return replaceUserFile(path.c_str(), png, error);
 }
 
 constexpr int TURN_FRAME_DELAY = 4;  // hundredths of a second a frame of a turn
@@ -233,8 +213,7 @@ int renderPrinterStream(const RenderOptions &o, std::string *error) {
   }
   SafeFile f;
   if (!openSafeFile(o.out.c_str(), &f, error)) return 0;
-  std::string port = "LPT1=" + f.temp;
-  setPortDestination(port.c_str());
+  setPortDescriptor(0, f.fd);  // the job's bytes go straight into the new file
   const PrintMode *mode = findPrintMode(type, entry);
   selectPrintMode(mode);
   printJob.printerPort = 0;
@@ -247,9 +226,11 @@ int renderPrinterStream(const RenderOptions &o, std::string *error) {
     for (int slot = 0; slot < g->surfaceCount; slot++) projectSurface(g, slot);
     printBands(viewState.showAxes);
   }
-  sent = closePrinterPort() == 0 || sent;  // a failure was shown as "Printer error" in the job
-  if (!sent) {
-    *error = o.out + ": the printer stream could not be written";
+  int status = closePrinterPort();
+  setPortDescriptor(0, -1);
+  if (!sent || (status & (LPT_STATUS_IO_ERROR | PORT_STATUS_ABORTED))) {
+    int err = portWriteError();
+    *error = o.out + ": " + (err ? std::strerror(err) : "the printer stream could not be written");
     abandonSafeFile(&f);
     return 0;
   }
@@ -266,13 +247,13 @@ int isRenderCommand(int argc, char **argv) {
 
 int renderCommand(int argc, char **argv) {
   RenderOptions o;
-  std::string ext;
+  ExportFormat format;
   try {
     o = parseOptions(argc, argv);
-    ext = extensionOf(o.out);
-    if (ext != "png" && ext != "svg" && ext != "pdf" && ext != "gif" && ext != "prn")
-      fail("--out needs a .png, .svg, .pdf, .gif or .prn file, not " + o.out);
-    if (o.native && ext != "png" && ext != "gif") fail("--native makes PNG and GIF pictures only");
+    format = exportFormatOf(o.out.c_str());
+    if (format == ExportFormat::Unknown) fail("--out needs a .png, .svg, .pdf, .gif or .prn file, not " + o.out);
+    if (o.native && format != ExportFormat::Png && format != ExportFormat::Gif)
+      fail("--native makes PNG and GIF pictures only");
   } catch (const UsageError &e) {
     std::fprintf(stderr, "meshview: %s\n", e.message.c_str());
     return 2;
@@ -299,9 +280,9 @@ int renderCommand(int argc, char **argv) {
   setUpView(o);
 
   int done;
-  if (ext == "prn")
+  if (format == ExportFormat::PrinterStream)
     done = renderPrinterStream(o, &error);
-  else if (ext == "gif")
+  else if (format == ExportFormat::Gif)
     done = renderTurn(o, &error);
   else if (o.native)
     done = renderNative(o.out, &error);

@@ -31,6 +31,13 @@ constexpr int PORT_STATUS_ABORTED = 0x100;
 // in either case, a trailing ':' allowed; PATH not empty). Returns 1, or 0
 // when the text is not of that form.
 int setPortDestination(const char *nameEqualsPath);
+// Sends port 0..5 to the open descriptor fd (which the caller keeps and
+// closes) in place of its destination, until setPortDestination names one
+// again or the ports are reset; -1 goes back to the destination.
+void setPortDescriptor(int port, int fd);
+// The errno of what failed the last job that was opened (the open, or the
+// write that ended its output), 0 while none did.
+int portWriteError();
 // The destination of port 0..5 (a file name or device path).
 const char *portDestination(int port);
 // The port's name as the user types it ("LPT1" .. "COM4"), or null.
