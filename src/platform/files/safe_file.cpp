@@ -88,20 +88,15 @@ int linkUnnamed(int fd, int dirFd, const char *name) {
   return linkat(AT_FDCWD, proc, dirFd, name, AT_SYMLINK_FOLLOW);
 }
 
-// Creates the new file in f->dirFd: unnamed when the file system allows it
-// (and the file can be linked later), else under a fresh listed name.
-// Returns 1, or 0 with errno set.
-int createTemporary(SafeFile *f) {
-  if (unnamedAllowed && (geteuid() == 0 || access("/proc/self/fd", X_OK) == 0)) {
-    f->fd = openat(f->dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (f->fd >= 0) return 1;
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return 0;
-  }
+// Puts a fresh listed temporary name in f->dirFd with make(name), which
+// returns 1 when the name now exists. Names already taken are skipped.
+// Returns 1 with the name in f->temp, or 0 with errno set.
+template <class Make>
+int takeFreshName(SafeFile *f, Make make) {
   for (int tries = 0; tries < NAME_TRIES; tries++) {
     std::string name = temporaryName();
     f->slot = listTemporary(f->dirFd, name);
-    f->fd = openat(f->dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (f->fd >= 0) {
+    if (make(name.c_str())) {
       f->temp = name;
       return 1;
     }
@@ -114,22 +109,24 @@ int createTemporary(SafeFile *f) {
   return 0;
 }
 
+// Creates the new file in f->dirFd: unnamed when the file system allows it
+// (and the file can be linked later), else under a fresh listed name.
+// Returns 1, or 0 with errno set.
+int createTemporary(SafeFile *f) {
+  if (unnamedAllowed && (geteuid() == 0 || access("/proc/self/fd", X_OK) == 0)) {
+    f->fd = openat(f->dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (f->fd >= 0) return 1;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return 0;
+  }
+  return takeFreshName(f, [f](const char *name) {
+    f->fd = openat(f->dirFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return f->fd >= 0;
+  });
+}
+
 // Gives the unnamed new file a fresh listed temporary name.
 int nameTemporary(SafeFile *f) {
-  for (int tries = 0; tries < NAME_TRIES; tries++) {
-    std::string name = temporaryName();
-    f->slot = listTemporary(f->dirFd, name);
-    if (linkUnnamed(f->fd, f->dirFd, name.c_str()) == 0) {
-      f->temp = name;
-      return 1;
-    }
-    int err = errno;
-    unlistTemporary(f->slot);
-    f->slot = -1;
-    errno = err;
-    if (errno != EEXIST) return 0;
-  }
-  return 0;
+  return takeFreshName(f, [f](const char *name) { return linkUnnamed(f->fd, f->dirFd, name) == 0; });
 }
 
 // Opens the directory holding target (read-only so it can be synced; a
