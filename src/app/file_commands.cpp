@@ -34,7 +34,7 @@ void saveGraphsCommand() {
   if (!saveGraphs())
     messageBox("Can't write data file");
   else
-    storeMovedGraphViews();
+    storeRenumberedGraphViews();
 }
 
 void saveSetupCommand() {

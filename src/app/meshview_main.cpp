@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/render_command.h"
 #include "platform/command_line/option_table.h"
+#include "platform/files/live_temporaries.h"
 #include "platform/ports/printer_port.h"
 #include "platform/script/headless.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char **argv) {
     return 0;
   }
   applyMeshviewOptions(options);
+  removeTemporariesOnEndingSignals();  // the terminal, once taken, puts its own handlers in place
   if (options.render) return render(options.renderOptions);
   if (options.headless) {
     if (!startHeadless(options.script, &error)) return reportUsageError(PROGRAM, error);

@@ -34,15 +34,6 @@
 
 namespace {
 
-// The extension of the output, lower-cased, or "" when it has none.
-std::string extensionOf(const std::string &path) {
-  size_t dot = path.find_last_of('.'), slash = path.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  std::string ext = path.substr(dot + 1);
-  for (char &c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return ext;
-}
-
 // The graph named by position (1-based) or exact name, or -1.
 int findGraph(const std::string &which) {
   long long n;
@@ -80,17 +71,6 @@ void setUpView(const RenderOptions &o) {
   v.reproject = 1;
 }
 
-int writeBytes(const std::string &path, const std::string &bytes, std::string *error) {
-  SafeFile f;
-  if (!openSafeFile(path.c_str(), &f, error)) return 0;
-  if (!writeAll(f.fd, bytes.data(), bytes.size())) {
-    *error = path + ": " + std::strerror(errno);
-    abandonSafeFile(&f);
-    return 0;
-  }
-  return commitSafeFile(&f, error);
-}
-
 // The emulated adapter's graphics page, drawn as graphing mode's first frame.
 int renderNative(const std::string &path, std::string *error) {
   setgraphmode(graphMode);
@@ -101,7 +81,7 @@ int renderNative(const std::string &path, std::string *error) {
     *error = path + ": the picture could not be encoded";
     return 0;
   }
-  return writeBytes(path, png, error);
+  return replaceUserFile(path.c_str(), png, error);
 }
 
 constexpr int TURN_FRAME_DELAY = 4;  // hundredths of a second a frame of a turn
@@ -149,8 +129,7 @@ int renderPrinterStream(const RenderOptions &o, std::string *error) {
   }
   SafeFile f;
   if (!openSafeFile(o.out.c_str(), &f, error)) return 0;
-  std::string port = "LPT1=" + f.temp;
-  setPortDestination(port.c_str());
+  setPortDescriptor(0, f.fd);  // the job's bytes go straight into the new file
   const PrintMode *mode = findPrintMode(type, entry);
   selectPrintMode(mode);
   printJob.printerPort = 0;
@@ -163,9 +142,11 @@ int renderPrinterStream(const RenderOptions &o, std::string *error) {
     for (int slot = 0; slot < g->surfaceCount; slot++) projectSurface(g, slot);
     printBands(viewState.showAxes);
   }
-  sent = closePrinterPort() == 0 || sent;  // a failure was shown as "Printer error" in the job
-  if (!sent) {
-    *error = o.out + ": the printer stream could not be written";
+  int status = closePrinterPort();
+  setPortDescriptor(0, -1);
+  if (!sent || (status & (LPT_STATUS_IO_ERROR | PORT_STATUS_ABORTED))) {
+    int err = portWriteError();
+    *error = o.out + ": " + (err ? std::strerror(err) : "the printer stream could not be written");
     abandonSafeFile(&f);
     return 0;
   }
@@ -175,14 +156,14 @@ int renderPrinterStream(const RenderOptions &o, std::string *error) {
 }  // namespace
 
 int checkRenderOptions(const RenderOptions &o, std::string *error) {
-  std::string ext = extensionOf(o.out);
+  ExportFormat format = exportFormatOf(o.out.c_str());
   if (o.graph.empty())
     *error = "--render needs a graph (its position or its name)";
   else if (o.out.empty())
     *error = "--render needs --out FILE";
-  else if (ext != "png" && ext != "svg" && ext != "pdf" && ext != "gif" && ext != "prn")
+  else if (format == ExportFormat::Unknown)
     *error = "--out needs a .png, .svg, .pdf, .gif or .prn file, not " + o.out;
-  else if (o.native && ext != "png" && ext != "gif")
+  else if (o.native && format != ExportFormat::Png && format != ExportFormat::Gif)
     *error = "--native makes PNG and GIF pictures only";
   else
     return 1;
@@ -190,7 +171,7 @@ int checkRenderOptions(const RenderOptions &o, std::string *error) {
 }
 
 int renderCommand(const RenderOptions &o) {
-  std::string ext = extensionOf(o.out);
+  ExportFormat format = exportFormatOf(o.out.c_str());
   std::string error;
   startHeadless("", &error);  // no terminal: key tests answer no
   if (!loadSettings(&error) || !loadGraphFile(o.graphs, &error)) {
@@ -214,9 +195,9 @@ int renderCommand(const RenderOptions &o) {
   setUpView(o);
 
   int done;
-  if (ext == "prn")
+  if (format == ExportFormat::PrinterStream)
     done = renderPrinterStream(o, &error);
-  else if (ext == "gif")
+  else if (format == ExportFormat::Gif)
     done = renderTurn(o, &error);
   else if (o.native)
     done = renderNative(o.out, &error);

@@ -2,8 +2,10 @@
 // graphics mode, mesh memory, settings and graphs, the desktop and the menu
 // bar, then the main loop.
 #include <cstdio>
+#include <string>
 
 #include "app/app.h"
+#include "graphing/view_store.h"
 #include "io/view_file.h"
 #include "model/records.h"
 #include "model/trig_tables.h"
@@ -69,13 +71,15 @@ void startUp() {
 
   loadSettingsOrExit();
   loadGraphsOrExit();
-  loadGraphViews();
+  std::string viewNote;
+  int viewsRead = loadGraphViews(&viewNote);
   graphTable.currentGraph = -1;
   graphTable.currentSurface = -1;
 
   drawDesktop();
   setUpMainMenu();
   showRescueNotice();
+  if (!viewsRead) showViewFileMessage("Can't read " + viewNote);
   buildTrigTables();
 }
 

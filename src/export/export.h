@@ -7,27 +7,39 @@
 
 #include "export/scene.h"
 
+struct SafeFile;
+
 // The output picture in pixels. The scene's raster is scaled uniformly to fit
 // and centred, with background bars where the shapes differ.
 struct ExportOptions {
   int width = 1280, height = 960;
 };
 
-enum class ExportFormat { Unknown, Png, Svg, Pdf, Gif };
+// The pictures, and the printer's bytes that a render can write instead.
+enum class ExportFormat { Unknown, Png, Svg, Pdf, Gif, PrinterStream };
 
-// The format named by path's extension (any case).
+// The format named by path's extension (.png, .svg, .pdf, .gif, .prn, in
+// any case) of its last component.
 ExportFormat exportFormatOf(const char *path);
 
-// Writes scene to path in the format its extension names (.png, .svg, .pdf,
-// or .gif as a single frame). Returns 1 when written; 0 with *error set when
-// the file cannot be written, leaving any old file and no temporary behind;
-// -1 with *error set when the extension names no format.
+// Writes scene to path in the picture format its extension names (.png,
+// .svg, .pdf, or .gif as a single frame), replacing a regular file there
+// (platform/files/safe_file.h). Returns 1 when written; 0 with *error set
+// when the file cannot be written, leaving any old file and no temporary
+// behind; -1 with *error set when the extension names no picture format.
 int renderScene(const Scene &scene, const ExportOptions &options, const char *path, std::string *error);
+// The same into a file already opened by openSafeFile or openNewFile, in
+// the format of its path, which must name a picture format; committed when
+// written, abandoned otherwise. Returns 1, or 0 with *error set.
+int renderSceneTo(const Scene &scene, const ExportOptions &options, SafeFile *file, std::string *error);
 
 // Writes frames to path as a looping animated GIF, each shown for
 // delayCentiseconds. Returns 1, or 0 with *error set (nothing left behind).
 int renderGif(const std::vector<Scene> &frames, const ExportOptions &options, int delayCentiseconds, const char *path,
               std::string *error);
+// The same into an opened file, committed when written, abandoned otherwise.
+int renderGifTo(const std::vector<Scene> &frames, const ExportOptions &options, int delayCentiseconds, SafeFile *file,
+                std::string *error);
 
 // The colours of an emulated graphics mode, by colour number.
 struct NativePalette {

@@ -113,26 +113,29 @@ std::string putAnimation(GifWriter &w, const std::vector<Scene> &frames, int del
 
 int renderGif(const std::vector<Scene> &frames, const ExportOptions &options, int delayCentiseconds, const char *path,
               std::string *error) {
-  if (frames.empty()) {
-    *error = std::string(path) + ": no frames to write";
-    return 0;
-  }
-  SceneFit fit;
-  std::string why;
-  for (const Scene &scene : frames) {
-    if (!fitScene(scene, options.width, options.height, &fit, &why)) {
-      *error = std::string(path) + ": " + why;
-      return 0;
-    }
-  }
   SafeFile file;
   if (!openSafeFile(path, &file, error)) return 0;
-  FdSink sink{file.fd};
+  return renderGifTo(frames, options, delayCentiseconds, &file, error);
+}
+
+int renderGifTo(const std::vector<Scene> &frames, const ExportOptions &options, int delayCentiseconds, SafeFile *file,
+                std::string *error) {
+  const std::string &path = file->path;
+  std::string why = frames.empty() ? "no frames to write" : "";
+  SceneFit fit;
+  for (const Scene &scene : frames)
+    if (why.empty()) fitScene(scene, options.width, options.height, &fit, &why);
+  if (!why.empty()) {
+    abandonSafeFile(file);
+    *error = path + ": " + why;
+    return 0;
+  }
+  FdSink sink{file->fd};
   int gifError = 0;
   GifFileType *gif = EGifOpen(&sink, gifOutput, &gifError);
   if (!gif) {
-    abandonSafeFile(&file);
-    *error = std::string(path) + ": " + GifErrorString(gifError);
+    abandonSafeFile(file);
+    *error = path + ": " + GifErrorString(gifError);
     return 0;
   }
   cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height);
@@ -149,9 +152,9 @@ int renderGif(const std::vector<Scene> &frames, const ExportOptions &options, in
   cairo_surface_destroy(surface);
   if (EGifCloseFile(gif, &gifError) != GIF_OK && failed.empty()) failed = GifErrorString(gifError);
   if (!failed.empty() || sink.error) {
-    abandonSafeFile(&file);
-    *error = std::string(path) + ": " + (sink.error ? std::strerror(sink.error) : failed);
+    abandonSafeFile(file);
+    *error = path + ": " + (sink.error ? std::strerror(sink.error) : failed);
     return 0;
   }
-  return commitSafeFile(&file, error);
+  return commitSafeFile(file, error);
 }

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
-#include <strings.h>
 
 #include "export/cairo_scene.h"
 #include "export/export.h"
@@ -100,33 +99,29 @@ cairo_status_t writePdf(const Scene &scene, const SceneFit &fit, FdSink *sink) {
 
 }  // namespace
 
-ExportFormat exportFormatOf(const char *path) {
-  const char *slash = std::strrchr(path, '/');
-  const char *dot = std::strrchr(slash ? slash + 1 : path, '.');
-  if (!dot) return ExportFormat::Unknown;
-  if (strcasecmp(dot, ".png") == 0) return ExportFormat::Png;
-  if (strcasecmp(dot, ".svg") == 0) return ExportFormat::Svg;
-  if (strcasecmp(dot, ".pdf") == 0) return ExportFormat::Pdf;
-  if (strcasecmp(dot, ".gif") == 0) return ExportFormat::Gif;
-  return ExportFormat::Unknown;
-}
-
 int renderScene(const Scene &scene, const ExportOptions &options, const char *path, std::string *error) {
   ExportFormat format = exportFormatOf(path);
-  if (format == ExportFormat::Unknown) {
+  if (format == ExportFormat::Unknown || format == ExportFormat::PrinterStream) {
     *error = std::string(path) + ": unknown picture format (use .png, .svg, .pdf or .gif)";
     return -1;
   }
-  if (format == ExportFormat::Gif) return renderGif({scene}, options, 0, path, error);
+  SafeFile file;
+  if (!openSafeFile(path, &file, error)) return 0;
+  return renderSceneTo(scene, options, &file, error);
+}
+
+int renderSceneTo(const Scene &scene, const ExportOptions &options, SafeFile *file, std::string *error) {
+  const std::string &path = file->path;
+  ExportFormat format = exportFormatOf(path.c_str());
+  if (format == ExportFormat::Gif) return renderGifTo({scene}, options, 0, file, error);
   SceneFit fit;
   std::string why;
   if (!fitScene(scene, options.width, options.height, &fit, &why)) {
-    *error = std::string(path) + ": " + why;
+    *error = path + ": " + why;
+    abandonSafeFile(file);
     return 0;
   }
-  SafeFile file;
-  if (!openSafeFile(path, &file, error)) return 0;
-  FdSink sink{file.fd};
+  FdSink sink{file->fd};
   cairo_status_t status = CAIRO_STATUS_SUCCESS;
   if (format == ExportFormat::Svg) {
     std::string document = svgDocument(scene, fit);
@@ -135,9 +130,9 @@ int renderScene(const Scene &scene, const ExportOptions &options, const char *pa
     status = format == ExportFormat::Png ? writePng(scene, fit, &sink) : writePdf(scene, fit, &sink);
   }
   if (status != CAIRO_STATUS_SUCCESS || sink.error) {
-    abandonSafeFile(&file);
-    *error = std::string(path) + ": " + (sink.error ? std::strerror(sink.error) : cairo_status_to_string(status));
+    abandonSafeFile(file);
+    *error = path + ": " + (sink.error ? std::strerror(sink.error) : cairo_status_to_string(status));
     return 0;
   }
-  return commitSafeFile(&file, error);
+  return commitSafeFile(file, error);
 }

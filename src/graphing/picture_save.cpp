@@ -1,5 +1,5 @@
 // picture_save.cpp - saving graphing mode's picture to PNG and SVG files
-// named after the graph and the view, never over an existing file.
+// named after the graph and the view, each created where no file was.
 #include "graphing/picture_save.h"
 
 #include <sys/stat.h>
@@ -7,6 +7,7 @@
 #include "export/export.h"
 #include "export/graph_scene.h"
 #include "model/records.h"
+#include "platform/files/safe_file.h"
 #include "platform/console/bios.h"
 #include "platform/graphics/graphics.h"
 #include "view/view_state.h"
@@ -41,10 +42,15 @@ std::string pictureStem() {
 
 int saveCurrentPicture(std::string *stem, std::string *error) {
   *stem = pictureStem();
+  // Neither name may exist when the files are made, and each gets its name
+  // only where none exists then: a file or link put there meanwhile is left
+  // alone and the save fails with "File exists".
+  SafeFile png, svg;
+  if (!openNewFile((*stem + ".png").c_str(), &png, error) || !openNewFile((*stem + ".svg").c_str(), &svg, error))
+    return 0;
   Scene scene = currentGraphScene(SceneBackground::Black);
   ExportOptions options;
-  return renderScene(scene, options, (*stem + ".png").c_str(), error) == 1 &&
-         renderScene(scene, options, (*stem + ".svg").c_str(), error) == 1;
+  return renderSceneTo(scene, options, &png, error) && renderSceneTo(scene, options, &svg, error);
 }
 
 void savePictureCommand() {

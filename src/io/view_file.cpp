@@ -1,5 +1,6 @@
 // view_file.cpp - reading and writing graph.view: a line per kept view,
-// checked field by field on the way in, written through a safe file.
+// checked field by field on the way in, opened as graph.dat is (never a
+// FIFO or device), written through a safe file for graph.dat as on disk.
 #include "io/view_file.h"
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 
 #include "model/graph_views.h"
 #include "model/records.h"
+#include "platform/files/read_file.h"
 #include "platform/files/safe_file.h"
 
 namespace {
@@ -97,36 +99,53 @@ int nameFits(const char *name) { return std::strpbrk(name, "\t\r\n") == nullptr;
 
 }  // namespace
 
-void loadGraphViews() {
-  FILE *file = std::fopen(VIEW_FILE_NAME, "rb");
-  if (!file) return;
-  std::string line;
-  int tooLong;
-  while (nextLine(file, &line, &tooLong))
-    if (!tooLong) applyLine(line);
-  std::fclose(file);
-  graphViews.moved = 0;
+int loadGraphViews(std::string *note) {
+  FILE *file;
+  int opened = openUserFile(VIEW_FILE_NAME, &file, note);
+  if (opened == OPEN_DONE) {
+    std::string line;
+    int tooLong;
+    while (nextLine(file, &line, &tooLong))
+      if (!tooLong) applyLine(line);
+    if (std::ferror(file)) {
+      opened = OPEN_REFUSED;
+      *note = std::string(VIEW_FILE_NAME) + ": " + std::strerror(errno);
+    }
+    std::fclose(file);
+  }
+  graphFileMatchesTable();
+  return opened != OPEN_REFUSED;
 }
 
-int saveGraphViews(std::string *error) {
+namespace {
+
+// graph.view for graph.dat as it is on disk.
+std::string viewFileText() {
   std::string text;
   char values[160];
-  for (int k = 0; k < graphTable.graphCount; k++) {
-    const GraphView &v = graphViews.views[k];
-    if (!v.kept || !nameFits(graphTable.graphNames[k])) continue;
+  for (int p = 0; p < graphFileViews.count; p++) {
+    const GraphView &v = graphFileViews.views[p];
+    const std::string &name = graphFileViews.names[p];
+    if (!v.kept || !nameFits(name.c_str())) continue;
     std::snprintf(values, sizeof values, "\t%d %d %.9g %.9g %.9g %d\n", v.azimuth, v.elevation,
                   static_cast<double>(v.axisFactor[0]), static_cast<double>(v.axisFactor[1]),
                   static_cast<double>(v.axisFactor[2]), v.hiddenLines ? 1 : 0);
-    text += std::to_string(k + 1) + "\t" + graphTable.graphNames[k] + values;
+    text += std::to_string(p + 1) + "\t" + name + values;
   }
-  SafeFile file;
-  if (!openSafeFile(VIEW_FILE_NAME, &file, error)) return 0;
-  if (!writeAll(file.fd, text.data(), text.size())) {
-    *error = std::string(VIEW_FILE_NAME) + ": " + std::strerror(errno);
-    abandonSafeFile(&file);
-    return 0;
-  }
-  if (!commitSafeFile(&file, error)) return 0;
-  graphViews.moved = 0;
-  return 1;
+  return text;
+}
+
+}  // namespace
+
+int saveGraphViews(std::string *error) {
+  keepViewsInGraphFile();
+  return replaceUserFile(VIEW_FILE_NAME, viewFileText(), error);
+}
+
+int renumberGraphViews(std::string *error) {
+  keepViewsInGraphFile();
+  std::string before = viewFileText();
+  graphFileMatchesTable();
+  std::string after = viewFileText();
+  return after == before || replaceUserFile(VIEW_FILE_NAME, after, error);
 }

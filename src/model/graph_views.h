@@ -1,9 +1,13 @@
 // graph_views.h - the view each graph keeps between visits to graphing mode
 // and between runs: its angles, axis factors and hidden-line setting, in a
 // table beside the graph table (graph.dat does not hold them; graph.view
-// does). Entry k belongs to graph k and moves with it.
+// does). Entry k belongs to graph k and moves with it. graph.view describes
+// graph.dat as it is on disk, so beside the table is that file's list of
+// graphs: until graph.dat is written again, a graph deleted or added in
+// memory does not change the positions graph.view gives.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "model/records.h"
 
@@ -16,20 +20,33 @@ struct GraphView {
 };
 
 struct GraphViews {
-  GraphView views[MAX_GRAPHS];  // view k belongs to graphTable.graphs[k]
-  int16_t moved;                // a graph was deleted since graph.view was last written: its positions are stale
+  GraphView views[MAX_GRAPHS];       // view k belongs to graphTable.graphs[k]
+  int16_t filePosition[MAX_GRAPHS];  // graph k's place in graph.dat on disk from 1; 0: not in it
 };
 
-extern GraphViews graphViews;  // written by loading graph.view, graphing mode and the graph commands
+// graph.dat as it was last read or written: its graphs' names and the views
+// graph.view gives them.
+struct GraphFileViews {
+  int count = 0;
+  std::string names[MAX_GRAPHS];
+  GraphView views[MAX_GRAPHS];
+};
 
-// No kept views, nothing moved (start-up, a fresh graph table, test fixtures).
+extern GraphViews graphViews;          // written by loading graph.view, graphing mode and the graph commands
+extern GraphFileViews graphFileViews;  // what graph.view holds, by position in graph.dat
+
+// No kept views, no graphs on disk (start-up, a fresh graph table, test fixtures).
 void resetGraphViews();
 // Graph k was deleted: the views of the graphs after it move down with them.
 void removeGraphView(int k, int count);
-// Graph k is new: it has no kept view.
+// Graph k is new: it has no kept view and no place in graph.dat.
 void clearGraphView(int k);
-// 1 when any of the first count graphs has a kept view.
-int anyKeptView(int count);
+// graph.dat now holds the graphs in memory, in table order (it was just read
+// or written): the file's list becomes the table's names and views.
+void graphFileMatchesTable();
+// Puts the kept views of the graphs in memory into the file's list, at the
+// positions those graphs have in graph.dat; graphs not in it are left out.
+void keepViewsInGraphFile();
 // 1 when two views hold the same angles, factors and hidden-line setting
 // (kept is not compared).
 int sameView(const GraphView &a, const GraphView &b);

@@ -217,4 +217,38 @@ TEST_F(RenderTest, ARefusedGraphFileIsNamedOnStandardError) {
             "elsewhere/bad.dat line 8: this expression does not compile\n");
 }
 
+// Writes stop after a few kilobytes, as on a full disk: a file size limit
+// with its signal ignored makes them fail with EFBIG.
+TEST_F(RenderTest, AnOutputThatCannotBeWrittenWholeFailsWithTheReasonAndLeavesNoFile) {
+  for (const char *out : {"x.prn", "x.png", "x.gif"}) {
+    SCOPED_TRACE(out);
+    std::string command = "cd '" + dir.path.string() +
+                          "' && trap '' XFSZ && ulimit -f 8 && '" MESHVIEW_BINARY "' --render 1 --out " + out +
+                          " 2>stderr.txt";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(errors(), std::string("meshview: ") + out + ": " + std::strerror(EFBIG) + "\n");
+    EXPECT_EQ(outputs(), std::vector<std::string>{});
+  }
+}
+
+// A FIFO (or device) as the output, named directly or through a link, is
+// refused and left in place; a name as long as the system allows works.
+TEST_F(RenderTest, OnlyARegularFileIsReplacedAndLongNamesWork) {
+  ASSERT_EQ(mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+  for (const char *link : {"link.png", "link.prn", "link.gif"}) std::filesystem::create_symlink("pipe.png", dir / link);
+  for (const char *out : {"pipe.png", "link.png", "link.prn", "link.gif"}) {
+    SCOPED_TRACE(out);
+    EXPECT_EQ(render(std::string("--render 1 --out ") + out).status, 1);
+    EXPECT_EQ(errors(), std::string("meshview: ") + out + ": not a regular file\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.png"));
+  }
+  EXPECT_EQ(outputs(), (std::vector<std::string>{"link.gif", "link.png", "link.prn", "pipe.png"}));
+
+  std::string longest = std::string(251, 'n') + ".prn";
+  EXPECT_EQ(render("--render 1 --out " + longest).status, 0) << errors();
+  EXPECT_FALSE(file(longest).empty());
+}
+
 }  // namespace

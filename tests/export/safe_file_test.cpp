@@ -1,17 +1,33 @@
-// safe_file_test.cpp - replacing files through the temporary: links kept and
-// their targets updated, modes carried over, nothing left behind on failure,
-// refusals worded with the path, and writeAll carrying on after short writes.
+// safe_file_test.cpp - replacing files through the temporary, unnamed or
+// named: links kept and their targets updated, only regular files replaced,
+// modes carried over, nothing left behind on failure, a kill or a fatal
+// signal, new files made only where no name exists, names as long as the
+// system allows, refusals worded with the path, and writeAll carrying on
+// after short writes.
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "export_test_support.h"
+#include "platform/files/live_temporaries.h"
 #include "platform/files/safe_file.h"
 
 namespace {
+
+// Runs body once with unnamed temporaries (O_TMPFILE) and once with the
+// named ones of file systems without them.
+void withEachKindOfTemporary(const std::function<void()> &body) {
+  for (int unnamed : {1, 0}) {
+    SCOPED_TRACE(unnamed ? "unnamed temporaries" : "named temporaries");
+    setUnnamedTemporaries(unnamed);
+    body();
+  }
+  setUnnamedTemporaries(1);
+}
 
 int replaceWith(const std::string &path, const std::string &text, std::string *error) {
   SafeFile f;
@@ -85,19 +101,195 @@ TEST(SafeFile, ReplacementKeepsTheOldModeAndNewFilesFollowTheUmask) {
   }
 }
 
-TEST(SafeFile, AbandonRemovesTheTemporaryAndLeavesTheOldFile) {
+TEST(SafeFile, AbandoningOrDroppingTheFileRemovesTheTemporaryAndLeavesTheOldFile) {
+  withEachKindOfTemporary([] {
+    ExportTempDir dir;
+    writeWholeFile(dir / "keep.txt", "old");
+    std::string error;
+    {
+      SafeFile f;
+      ASSERT_EQ(openSafeFile((dir / "keep.txt").c_str(), &f, &error), 1) << error;
+      ASSERT_EQ(writeAll(f.fd, "partial", 7), 1);
+      abandonSafeFile(&f);
+      abandonSafeFile(&f);
+      EXPECT_EQ(f.fd, -1);
+      EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"keep.txt"});
+    }
+    {
+      SafeFile dropped;  // as when an exception leaves the writer
+      ASSERT_EQ(openSafeFile((dir / "keep.txt").c_str(), &dropped, &error), 1) << error;
+      ASSERT_EQ(writeAll(dropped.fd, "partial", 7), 1);
+    }
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"keep.txt"});
+    EXPECT_EQ(readWholeFile(dir / "keep.txt"), "old");
+  });
+}
+
+// What kind of node path is, and a regular file's contents.
+std::string nodeAt(const std::string &path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return "missing";
+  if (S_ISREG(st.st_mode)) return "file " + readWholeFile(path);
+  if (S_ISLNK(st.st_mode)) return "link";
+  if (S_ISFIFO(st.st_mode)) return "fifo";
+  if (S_ISCHR(st.st_mode)) return "char device";
+  if (S_ISDIR(st.st_mode)) return "directory";
+  return "other";
+}
+
+// Only a regular file (or no file) is replaced: a FIFO or a device, named
+// directly or through a link, is refused at once and left as it was.
+TEST(SafeFile, OnlyRegularFilesAreReplaced) {
+  withEachKindOfTemporary([] {
+    ExportTempDir dir;
+    writeWholeFile(dir / "plain", "old");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder");
+    // A device node of our own (the null device's numbers), where allowed.
+    bool device = mknod((dir / "device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    for (const char *target : {"plain", "fifo", "device", "folder", "nothing"})
+      ASSERT_EQ(symlink(target, (dir / (std::string("to-") + target)).c_str()), 0);
+    struct Row {
+      int line;
+      const char *name, *node;  // the name written to; the node the write reaches
+      const char *error;        // "" when replaced
+    } rows[] = {
+        {__LINE__, "plain", "plain", ""},
+        {__LINE__, "to-plain", "plain", ""},
+        {__LINE__, "to-nothing", "nothing", ""},
+        {__LINE__, "fifo", "fifo", "not a regular file"},
+        {__LINE__, "to-fifo", "fifo", "not a regular file"},
+        {__LINE__, "device", "device", "not a regular file"},
+        {__LINE__, "to-device", "device", "not a regular file"},
+        {__LINE__, "folder", "folder", "Is a directory"},
+        {__LINE__, "to-folder", "folder", "Is a directory"},
+    };
+    for (const Row &r : rows) {
+      if (!device && std::strstr(r.name, "device")) continue;
+      SCOPED_TRACE(testing::Message() << "line " << r.line);
+      std::string before = nodeAt(dir / r.node), error;
+      int done = replaceUserFile((dir / r.name).c_str(), "new", &error);
+      if (*r.error) {
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(error, dir / r.name + ": " + r.error);
+        EXPECT_EQ(nodeAt(dir / r.node), before);
+      } else {
+        EXPECT_EQ(done, 1) << error;
+        EXPECT_EQ(nodeAt(dir / r.node), "file new");
+      }
+      EXPECT_EQ(nodeAt(dir / r.name), r.name == std::string(r.node) ? nodeAt(dir / r.node) : "link");
+    }
+    std::vector<std::string> expected = {"fifo",    "folder",    "nothing",    "plain",   "to-device",
+                                         "to-fifo", "to-folder", "to-nothing", "to-plain"};
+    if (device) expected.insert(expected.begin(), "device");
+    EXPECT_EQ(namesIn(dir.path()), expected) << "no temporary left";
+  });
+}
+
+// Saves killed at random moments may leave a named temporary; the next save
+// in that directory removes it, and with unnamed ones there is none to leave.
+TEST(SafeFile, SavesKilledMidwayLeaveNoTemporaryOnceTheNextSaveIsDone) {
+  withEachKindOfTemporary([] {
+    ExportTempDir dir;
+    std::string path = dir / "graph.dat", contents(256 * 1024, 'g');
+    for (int kill = 0; kill < 10; kill++) {
+      pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        std::string error;
+        for (;;) replaceUserFile(path.c_str(), contents, &error);
+      }
+      usleep(static_cast<useconds_t>(2000 + 1500 * kill));
+      ::kill(child, SIGKILL);
+      int status;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+    }
+    std::string error;
+    ASSERT_EQ(replaceUserFile(path.c_str(), "last", &error), 1) << error;
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"graph.dat"});
+    EXPECT_EQ(readWholeFile(path), "last");
+  });
+}
+
+// A temporary of a process still running, or not of our naming, stays.
+TEST(SafeFile, OnlyOurOwnStaleTemporariesAreRemoved) {
+  setUnnamedTemporaries(0);
   ExportTempDir dir;
-  writeWholeFile(dir / "keep.txt", "old");
-  SafeFile f;
+  std::string mine = ".meshview-" + std::to_string(getpid()) + "-abcDEF";
+  std::string parent = ".meshview-" + std::to_string(getppid()) + "-abcDEF";
+  for (const std::string &name : {mine, parent, std::string(".meshview-1x-abcDEF"), std::string(".other.XXXXXX")})
+    writeWholeFile(dir / name, "x");
   std::string error;
-  ASSERT_EQ(openSafeFile((dir / "keep.txt").c_str(), &f, &error), 1) << error;
-  EXPECT_EQ(namesIn(dir.path()).size(), 2u);  // the temporary sits beside the target
-  ASSERT_EQ(writeAll(f.fd, "partial", 7), 1);
-  abandonSafeFile(&f);
-  abandonSafeFile(&f);
-  EXPECT_EQ(f.fd, -1);
-  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"keep.txt"});
-  EXPECT_EQ(readWholeFile(dir / "keep.txt"), "old");
+  ASSERT_EQ(replaceUserFile((dir / "out").c_str(), "new", &error), 1) << error;
+  std::vector<std::string> expected = {mine, parent, ".meshview-1x-abcDEF", ".other.XXXXXX", "out"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(namesIn(dir.path()), expected);
+  setUnnamedTemporaries(1);
+}
+
+// A fatal signal's handler removes the named temporaries of saves under way.
+TEST(SafeFile, TheLiveTemporariesGoWhenAFatalSignalEndsTheProgram) {
+  withEachKindOfTemporary([] {
+    ExportTempDir dir;
+    writeWholeFile(dir / "picture.gif", "old");
+    ChildResult child = runInChild([&](std::string *) {
+      static SafeFile a, b;
+      std::string error;
+      if (!openSafeFile((dir / "picture.gif").c_str(), &a, &error) ||
+          !openSafeFile((dir / "new.gif").c_str(), &b, &error))
+        return 2;
+      writeAll(a.fd, "partial", 7);
+      signal(SIGTERM, [](int) {
+        removeLiveTemporaries();
+        _exit(9);
+      });
+      raise(SIGTERM);
+      return 0;
+    });
+    EXPECT_EQ(child.exitCode, 9);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"picture.gif"});
+    EXPECT_EQ(readWholeFile(dir / "picture.gif"), "old");
+  });
+}
+
+// A temporary's name must fit wherever the target's does.
+TEST(SafeFile, ATargetNameAsLongAsTheSystemAllowsCanBeWritten) {
+  withEachKindOfTemporary([] {
+    ExportTempDir dir;
+    std::string longest(255, 'n');
+    std::string error;
+    EXPECT_EQ(replaceUserFile((dir / longest).c_str(), "new", &error), 1) << error;
+    EXPECT_EQ(replaceUserFile((dir / longest).c_str(), "newer", &error), 1) << error;
+    EXPECT_EQ(readWholeFile(dir / longest), "newer");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{longest});
+  });
+}
+
+// A new file takes its name only where none exists, also when a file or a
+// link appears there while it is being written; nothing is followed.
+TEST(SafeFile, ANewFileNeverTakesANameThatExists) {
+  withEachKindOfTemporary([] {
+    ExportTempDir dir;
+    writeWholeFile(dir / "victim", "keep me");
+    ASSERT_EQ(symlink("victim", (dir / "early.svg").c_str()), 0);
+    SafeFile f;
+    std::string error;
+    EXPECT_EQ(openNewFile((dir / "early.svg").c_str(), &f, &error), 0);
+    EXPECT_EQ(error, dir / "early.svg: File exists");
+
+    ASSERT_EQ(openNewFile((dir / "late.svg").c_str(), &f, &error), 1) << error;
+    ASSERT_EQ(writeAll(f.fd, "picture", 7), 1);
+    ASSERT_EQ(symlink("victim", (dir / "late.svg").c_str()), 0);  // planted meanwhile
+    EXPECT_EQ(commitSafeFile(&f, &error), 0);
+    EXPECT_EQ(error, dir / "late.svg: File exists");
+    EXPECT_EQ(readWholeFile(dir / "victim"), "keep me");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"early.svg", "late.svg", "victim"}));
+
+    ASSERT_EQ(openNewFile((dir / "fresh.svg").c_str(), &f, &error), 1) << error;
+    ASSERT_EQ(writeAll(f.fd, "picture", 7), 1);
+    ASSERT_EQ(commitSafeFile(&f, &error), 1) << error;
+    EXPECT_EQ(readWholeFile(dir / "fresh.svg"), "picture");
+  });
 }
 
 TEST(SafeFile, FailedRenameRemovesTheTemporary) {
@@ -138,7 +330,7 @@ TEST(SafeFile, RefusalsNameTheGivenPathAndCreateNothing) {
     EXPECT_EQ(openSafeFile(r.path.c_str(), &f, &error), 0);
     EXPECT_EQ(error, r.path + ": " + std::strerror(r.err));
     EXPECT_EQ(f.fd, -1);
-    EXPECT_TRUE(f.temp.empty());
+    EXPECT_EQ(f.dirFd, -1);
   }
   EXPECT_EQ(namesIn(dir.path()), before);
   EXPECT_TRUE(namesIn(dir / "folder").empty());

@@ -2,6 +2,8 @@
 // view writes graph.view, the next run (and the next visit) shows the graph
 // so again, deleted graphs take no view with them, an unchanged view writes
 // nothing, graph.dat is never touched, and a write that fails is reported.
+#include <sys/stat.h>
+
 #include "graphing/graphing_mode.h"
 #include "model/graph_views.h"
 #include "view/view_fixture.h"
@@ -92,15 +94,41 @@ TEST_F(KeptViewProgramTest, ADeletedGraphTakesNoViewWithItAndSavingRenumbersTheF
   EXPECT_EQ(readWholeFile(alone / "b.png"), read("b.png"));
 }
 
-// Without Save the file keeps the positions of the graph.dat on disk; the
-// moved views are written with the next change.
+// Until graph.dat is saved the file keeps its positions and names, also
+// when a view changes after a graph was deleted or renamed; the next run on
+// the unchanged graph.dat finds every view.
 TEST_F(KeptViewProgramTest, DeletingWithoutSavingLeavesTheFileForTheOldGraphData) {
-  write("graph.dat", graphBlock("A", SADDLE) + graphBlock("B", BOWL));
-  write("graph.view", "2\tB\t60 30 1 1 1 0\n");
+  const std::string data = graphBlock("A", SADDLE) + graphBlock("B", BOWL) + graphBlock("C", WAVE);
+  write("graph.dat", data);
+  write("graph.view", "1\tA\t10 20 1 1 1 0\n2\tB\t60 30 1 1 1 0\n3\tC\t90 10 0.5 1 1 0\n");
   EXPECT_EQ(run("gd<Enter>"), 3);
-  EXPECT_EQ(read("graph.view"), "2\tB\t60 30 1 1 1 0\n");
+  EXPECT_EQ(read("graph.view"), "1\tA\t10 20 1 1 1 0\n2\tB\t60 30 1 1 1 0\n3\tC\t90 10 0.5 1 1 0\n");
+  // Delete A, turn B (now first) and end without saving.
   EXPECT_EQ(run("gd<Enter>gl<Enter>sg<Right><Esc>"), 3);
-  EXPECT_EQ(read("graph.view"), "1\tB\t63 30 1 1 1 0\n");
+  EXPECT_EQ(read("graph.view"), "1\tA\t10 20 1 1 1 0\n2\tB\t63 30 1 1 1 0\n3\tC\t90 10 0.5 1 1 0\n");
+  EXPECT_EQ(read("graph.dat"), data);
+  // The next run shows C as it was kept: the same picture as a run of C alone.
+  EXPECT_EQ(run("gl<Down><Down><Enter>sg<picture:c1.png><Esc>"), 3);
+  TempDir alone;
+  std::ofstream(alone / "graph.dat") << graphBlock("C", WAVE);
+  std::ofstream(alone / "graph.view") << "1\tC\t90 10 0.5 1 1 0\n";
+  EXPECT_EQ(runProgram(alone.path, "gl<Enter>sg<picture:c.png><Esc>").status, 3);
+  EXPECT_FALSE(read("c1.png").empty());
+  EXPECT_EQ(readWholeFile(alone / "c.png"), read("c1.png"));
+  // Saving then renumbers it for the new graph.dat.
+  EXPECT_EQ(run("gd<Enter>gs"), 3);
+  EXPECT_EQ(read("graph.view"), "1\tB\t63 30 1 1 1 0\n2\tC\t90 10 0.5 1 1 0\n");
+}
+
+// A graph.view that is a FIFO (no writer: reading would wait for ever) or a
+// device is passed over at start-up with a note; the graphs are usable.
+TEST_F(KeptViewProgramTest, AGraphViewThatIsNotAFileIsPassedOverWithANote) {
+  write("graph.dat", graphBlock("G", SADDLE));
+  ASSERT_EQ(mkfifo((dir / "graph.view").c_str(), 0644), 0);
+  EXPECT_EQ(run("<wait><screen:box.txt>gl<Enter>sg<picture:g.png><Esc>"), 3);
+  EXPECT_NE(read("box.txt").find("Can't read graph.view: not a regular file"), std::string::npos);
+  EXPECT_FALSE(read("g.png").empty());
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "graph.view"));
 }
 
 TEST_F(KeptViewProgramTest, AViewThatCannotBeWrittenIsReported) {

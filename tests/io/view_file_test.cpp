@@ -3,6 +3,8 @@
 // touching its graph, a missing or unreadable file, and a write that fails.
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <sys/stat.h>
 
 #include "io/graph_fixture.h"
 #include "io/view_file.h"
@@ -25,9 +27,16 @@ class ViewFileTest : public GraphFixture {
     writeGraphFile(threeGraphs());
     loadGraphsOrExit();
     ASSERT_EQ(graphTable.graphCount, 3);
+    ASSERT_EQ(readViews(), 1) << note;  // as start-up does: graph.dat is what is on disk
   }
   void writeViewFile(const std::string &text) const { std::ofstream(dir / "graph.view", std::ios::binary) << text; }
   std::string viewFile() const { return readWholeFile(dir / "graph.view"); }
+  // Reads graph.view: 1, or 0 with the reason in note.
+  std::string note;
+  int readViews() {
+    note.clear();
+    return loadGraphViews(&note);
+  }
   // Graph k's angles and kept view as text.
   static std::string describe(int k) {
     const GraphView &v = graphViews.views[k];
@@ -47,18 +56,16 @@ constexpr const char *UNTOUCHED = "graph 270/0 kept 0: 0/0 0 0 0 0";
 TEST_F(ViewFileTest, KeptViewsAreWrittenInTableOrderAndReadBackExactly) {
   keep(2, 359, 7, 0.099999927f, 0.899999976f, 1.0f, 1);
   keep(1, 45, 300, 0.5f, 0.699999928f, 0.199999928f, 0);
-  graphViews.moved = 1;
   std::string error;
   ASSERT_EQ(saveGraphViews(&error), 1) << error;
   EXPECT_EQ(viewFile(),
             "2\tB b\t45 300 0.5 0.699999928 0.199999928 0\n"
             "3\tC\t359 7 0.099999927 0.899999976 1 1\n");
-  EXPECT_EQ(graphViews.moved, 0);
   EXPECT_EQ(directoryFiles(), (std::vector<std::string>{"graph.dat", "graph.view"})) << "no temporary left";
 
   resetGraphViews();
   for (int k = 0; k < 3; k++) setDefaultAngles(k);
-  loadGraphViews();
+  readViews();
   EXPECT_EQ(describe(0), UNTOUCHED);
   EXPECT_EQ(describe(1), "graph 45/300 kept 1: 45/300 0.5 0.699999928 0.199999928 0");
   EXPECT_EQ(describe(2), "graph 359/7 kept 1: 359/7 0.099999927 0.899999976 1 1");
@@ -75,7 +82,7 @@ TEST_F(ViewFileTest, EveryFactorTheKeysReachReadsBackBitForBit) {
     std::string error;
     ASSERT_EQ(saveGraphViews(&error), 1) << error;
     resetGraphViews();
-    loadGraphViews();
+    readViews();
     ASSERT_EQ(graphViews.views[0].kept, 1);
     for (float got : graphViews.views[0].axisFactor) EXPECT_EQ(std::memcmp(&got, &f, sizeof f), 0);
   }
@@ -119,7 +126,7 @@ TEST_F(ViewFileTest, LinesThatDoNotFitAGraphInMemoryArePassedOver) {
     for (int k = 0; k < 3; k++) setDefaultAngles(k);
     // The bad line between two good ones: only it is passed over.
     writeViewFile(std::string("3\tC\t1 2 1 1 1 0\n") + c.text + "\n2\tB b\t3 4 1 1 1 1\n");
-    loadGraphViews();
+    readViews();
     EXPECT_EQ(describe(0), UNTOUCHED);
     EXPECT_EQ(describe(1), "graph 3/4 kept 1: 3/4 1 1 1 1");
     EXPECT_EQ(describe(2), "graph 1/2 kept 1: 1/2 1 1 1 0");
@@ -143,25 +150,43 @@ TEST_F(ViewFileTest, LineEndsLastLinesAndRepeatsAreTakenAsTheyCome) {
     resetGraphViews();
     setDefaultAngles(0);
     writeViewFile(c.text);
-    loadGraphViews();
+    readViews();
     EXPECT_EQ(describe(0), c.graph0);
   }
 }
 
 TEST_F(ViewFileTest, AVeryLongLineIsPassedOverAndTheNextOneRead) {
   writeViewFile("1\tA\t10 20 1 1 1 0" + std::string(5000, ' ') + "\n3\tC\t5 6 1 1 1 0\n");
-  loadGraphViews();
+  readViews();
   EXPECT_EQ(describe(0), UNTOUCHED);
   EXPECT_EQ(describe(2), "graph 5/6 kept 1: 5/6 1 1 1 0");
 }
 
+// A missing file is no views; one that is there but cannot be read is
+// passed over with the reason, at once even when it is a FIFO without a
+// writer or an endless device.
 TEST_F(ViewFileTest, AMissingOrUnreadableFileChangesNothingAndIsNotCreated) {
-  loadGraphViews();
+  EXPECT_EQ(readViews(), 1);
   for (int k = 0; k < 3; k++) EXPECT_EQ(describe(k), UNTOUCHED);
   EXPECT_EQ(directoryFiles(), std::vector<std::string>{"graph.dat"});
-  std::filesystem::create_directory(dir / "graph.view");
-  loadGraphViews();
-  for (int k = 0; k < 3; k++) EXPECT_EQ(describe(k), UNTOUCHED);
+  struct Case {
+    int line;
+    std::function<void(const std::filesystem::path &)> make;
+    const char *note;
+  } cases[] = {
+      {__LINE__, [](const auto &p) { std::filesystem::create_directory(p); }, "graph.view: Is a directory"},
+      {__LINE__, [](const auto &p) { mkfifo(p.c_str(), 0644); }, "graph.view: not a regular file"},
+      {__LINE__, [](const auto &p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "graph.view: not a regular file"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    c.make(dir / "graph.view");
+    EXPECT_EQ(readViews(), 0);
+    EXPECT_EQ(note, c.note);
+    for (int k = 0; k < 3; k++) EXPECT_EQ(describe(k), UNTOUCHED);
+    std::filesystem::remove(dir / "graph.view");
+  }
 }
 
 // A graph.view that is a directory cannot be replaced: the reason is given
@@ -170,11 +195,9 @@ TEST_F(ViewFileTest, AWriteThatFailsSaysWhyAndLeavesWhatWasThere) {
   std::filesystem::create_directory(dir / "graph.view");
   std::ofstream(dir / "graph.view" / "x") << "x";
   keep(2, 1, 2, 1, 1, 1, 0);
-  graphViews.moved = 1;
   std::string error;
   EXPECT_EQ(saveGraphViews(&error), 0);
   EXPECT_EQ(error, "graph.view: Is a directory");
-  EXPECT_EQ(graphViews.moved, 1) << "the positions are still to be written";
   EXPECT_EQ(readWholeFile(dir / "graph.view" / "x"), "x");
   EXPECT_EQ(directoryFiles(), (std::vector<std::string>{"graph.dat", "graph.view"})) << "no temporary left";
 }

@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "platform/files/live_temporaries.h"
 #include "platform/files/safe_file.h"
 
 namespace {
@@ -51,7 +52,7 @@ alignas(16) char alternateStack[64 * 1024];
 
 // Removes the temporaries of files being written when the process ends
 // here, in the handler (async-signal-safe calls only).
-void cleanUpFilesOnFatalSignal() {}
+void cleanUpFilesOnFatalSignal() { removeLiveTemporaries(); }
 
 // Gives the terminal back from a handler and ends the process with sig.
 [[noreturn]] void endFromHandler(int sig) {

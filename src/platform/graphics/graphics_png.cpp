@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/files/safe_file.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_state.h"
 
@@ -28,8 +29,6 @@ int encodeVisiblePagePng(std::string &png) {
 int writeVisiblePagePng(const char *path) {
   std::string png;
   if (!encodeVisiblePagePng(png)) return 0;
-  FILE *file = std::fopen(path, "wb");
-  if (!file) return 0;
-  int written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-  return std::fclose(file) == 0 && written ? 1 : 0;
+  std::string error;
+  return replaceUserFile(path, png, &error);
 }

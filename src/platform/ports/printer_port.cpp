@@ -31,13 +31,16 @@ struct PortState {
   std::string destinations[PRINTER_PORT_COUNT] = {  // where each port sends; set by --port
       DEFAULT_DESTINATIONS[0], DEFAULT_DESTINATIONS[1], DEFAULT_DESTINATIONS[2],
       DEFAULT_DESTINATIONS[3], DEFAULT_DESTINATIONS[4], DEFAULT_DESTINATIONS[5]};
-  int fd = -1;                         // the open port's destination, -1 when none
-  int port = 0;                        // the open port's number
-  int failure = 0;                     // the job's error or abort status, 0 while bytes go
-  int heldCount = 0;                   // bytes waiting in held
-  uint8_t held[HELD_BYTES];            // bytes not yet written
-  int (*waitHook)() = nullptr;         // asked between the slices of a wait
-  int timeoutMs = DEFAULT_TIMEOUT_MS;  // a wait without progress this long is a time-out
+  int descriptors[PRINTER_PORT_COUNT] = {-1, -1, -1,
+                                         -1, -1, -1};  // set by setPortDescriptor, in place of the destination
+  int fd = -1;                                         // the open port's destination, -1 when none
+  int writeError = 0;                                  // errno of the write that failed the job
+  int port = 0;                                        // the open port's number
+  int failure = 0;                                     // the job's error or abort status, 0 while bytes go
+  int heldCount = 0;                                   // bytes waiting in held
+  uint8_t held[HELD_BYTES];                            // bytes not yet written
+  int (*waitHook)() = nullptr;                         // asked between the slices of a wait
+  int timeoutMs = DEFAULT_TIMEOUT_MS;                  // a wait without progress this long is a time-out
 };
 PortState ports;
 
@@ -76,6 +79,7 @@ void writeHeld() {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+      ports.writeError = n == 0 ? EIO : errno;
       ports.failure = errorStatus(ports.port);  // EPIPE, ENOSPC, EIO ..
       break;
     }
@@ -117,6 +121,7 @@ int portIndexOf(const std::string &name) {
 void resetPrinterPorts() {
   closePrinterPort();
   for (int k = 0; k < PRINTER_PORT_COUNT; k++) ports.destinations[k] = DEFAULT_DESTINATIONS[k];
+  for (int &fd : ports.descriptors) fd = -1;
   ports.waitHook = nullptr;
   ports.timeoutMs = DEFAULT_TIMEOUT_MS;
 }
@@ -147,8 +152,15 @@ int setPortDestination(const char *nameEqualsPath) {
   std::string path;
   if (!readPortDestination(nameEqualsPath, &port, &path)) return 0;
   ports.destinations[port] = path;
+  ports.descriptors[port] = -1;
   return 1;
 }
+
+void setPortDescriptor(int port, int fd) {
+  if (port >= 0 && port < PRINTER_PORT_COUNT) ports.descriptors[port] = fd;
+}
+
+int portWriteError() { return ports.writeError; }
 
 const char *portDestination(int port) {
   return port >= 0 && port < PRINTER_PORT_COUNT ? ports.destinations[port].c_str() : nullptr;
@@ -161,11 +173,17 @@ int openPrinterPort(int port) {
   ignoreBrokenPipes();
   const char *path = portDestination(port);
   if (!path) return errorStatus(port);
+  ports.writeError = 0;
   // Not blocking while opening: a pipe without a reader (ENXIO) or a serial
   // line without carrier fails or opens at once instead of hanging the
   // program; and not blocking later, so that writeHeld can wait in slices.
-  int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return errorStatus(port);
+  int fd = ports.descriptors[port] >= 0
+               ? fcntl(ports.descriptors[port], F_DUPFD_CLOEXEC, 0)
+               : open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    ports.writeError = errno;
+    return errorStatus(port);
+  }
   if (isatty(fd)) makeRaw(fd);
   ports.fd = fd;
   ports.port = port;

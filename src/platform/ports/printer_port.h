@@ -35,6 +35,13 @@ int setPortDestination(const char *nameEqualsPath);
 // Reads "NAME=PATH" as setPortDestination does, setting nothing: 1 with the
 // port's number and the path, or 0.
 int readPortDestination(const char *nameEqualsPath, int *port, std::string *path);
+// Sends port 0..5 to the open descriptor fd (which the caller keeps and
+// closes) in place of its destination, until setPortDestination names one
+// again or the ports are reset; -1 goes back to the destination.
+void setPortDescriptor(int port, int fd);
+// The errno of what failed the last job that was opened (the open, or the
+// write that ended its output), 0 while none did.
+int portWriteError();
 // The destination of port 0..5 (a file name or device path).
 const char *portDestination(int port);
 // The port's name as the user types it ("LPT1" .. "COM4"), or null.

@@ -12,6 +12,7 @@
 #include "platform/console/cp437.h"
 #include "platform/console/frontend.h"
 #include "platform/console/mouse.h"
+#include "platform/files/safe_file.h"
 #include "platform/script/key_script.h"
 #include "platform/graphics/picture.h"
 
@@ -145,10 +146,8 @@ std::string screenAttributes() {
 
 namespace {
 int writeText(const char *path, const std::string &text) {
-  FILE *f = std::fopen(path, "wb");
-  if (!f) return 0;
-  size_t n = std::fwrite(text.data(), 1, text.size(), f);
-  return (std::fclose(f) == 0 && n == text.size()) ? 1 : 0;
+  std::string error;
+  return replaceUserFile(path, text, &error);
 }
 }  // namespace
 
