@@ -97,15 +97,19 @@ int nameFits(const char *name) { return std::strpbrk(name, "\t\r\n") == nullptr;
 
 }  // namespace
 
-void loadGraphViews() {
-  FILE *file = std::fopen(VIEW_FILE_NAME, "rb");
-  if (!file) return;
+void readGraphViews(FILE *file) {
   std::string line;
   int tooLong;
   while (nextLine(file, &line, &tooLong))
     if (!tooLong) applyLine(line);
-  std::fclose(file);
   graphViews.moved = 0;
+}
+
+void loadGraphViews() {
+  FILE *file = std::fopen(VIEW_FILE_NAME, "rb");
+  if (!file) return;
+  readGraphViews(file);
+  std::fclose(file);
 }
 
 int saveGraphViews(std::string *error) {

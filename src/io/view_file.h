@@ -6,6 +6,7 @@
 // exactly, HIDDEN 0 or 1. The file is only a convenience: reading passes
 // over a missing file and every line that does not fit a graph in memory.
 #pragma once
+#include <cstdio>
 #include <string>
 
 constexpr const char *VIEW_FILE_NAME = "graph.view";
@@ -15,6 +16,9 @@ constexpr const char *VIEW_FILE_NAME = "graph.view";
 // angles and its kept view (model/graph_views.h); a later line for the same
 // graph wins. Anything else is passed over without a word.
 void loadGraphViews();
+// The reading itself, from a stream open for reading (a file, or a buffer
+// through fmemopen).
+void readGraphViews(FILE *file);
 
 // Writes graph.view afresh (through a temporary that replaces it only when
 // complete) with a line for every graph that has a kept view, in table
