@@ -26,7 +26,7 @@ std::string codesOf(const std::string &script) {
 TEST(KeyScript, Parses) {
   struct Case {
     int line;
-    const char *script;
+    std::string script;
     const char *codes;
   } cases[] = {
       {__LINE__, "", ""},
@@ -44,6 +44,7 @@ TEST(KeyScript, Parses) {
       {__LINE__, "<0x+1>", "error: bad key code <0x+1>"},
       {__LINE__, "<0x-1>", "error: bad key code <0x-1>"},
       {__LINE__, "<0X0a><0xFF><0x01>", "0A FF 01"},
+      {__LINE__, std::string("a\0b", 3), "error: NUL in key script at offset 1"},
       {__LINE__, "<idle:x>", "error: bad count in <idle:x>"},
       {__LINE__, "<screen:>", "error: <screen:> needs a path"},
   };

@@ -103,6 +103,10 @@ int parseKeyScript(const std::string &text, std::vector<ScriptKey> *keys, std::s
         *error = "non-ASCII character in key script at offset " + std::to_string(i);
         return 0;
       }
+      if (c == 0) {  // no key: 0 only starts an extended key's two codes
+        *error = "NUL in key script at offset " + std::to_string(i);
+        return 0;
+      }
       addKey(c);
       i++;
       continue;
