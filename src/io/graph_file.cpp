@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "expr/compiled_expr.h"
-#include "io/replace_file.h"
+#include "platform/files/replace_file.h"
 #include "model/equation_types.h"
 #include "model/records.h"
 #include "model/surface_compile.h"

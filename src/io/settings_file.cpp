@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "io/replace_file.h"
+#include "platform/files/replace_file.h"
 #include "io/settings_file.h"
 #include "model/settings.h"
 #include "platform/files/read_file.h"

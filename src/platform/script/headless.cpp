@@ -4,9 +4,7 @@
 // run just before the key that follows them is delivered.
 #include "platform/script/headless.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -15,7 +13,7 @@
 #include "platform/console/frontend.h"
 #include "platform/console/mouse.h"
 #include "platform/script/key_script.h"
-#include "platform/files/safe_file.h"
+#include "platform/files/replace_file.h"
 #include "platform/graphics/graphics.h"
 
 namespace {
@@ -41,7 +39,7 @@ void runAction(const ScriptAction &a) {
       if (!encodeVisiblePagePng(contents)) error = a.path + ": the picture could not be encoded";
       break;
   }
-  if (error.empty() && writeDump(a.path.c_str(), contents, &error)) return;
+  if (error.empty() && replaceUserFile(a.path.c_str(), contents, &error)) return;
   std::fprintf(stderr, "meshview: %s\n", error.c_str());
   platformExit(SCRIPT_ACTION_FAILED_STATUS);
 }
@@ -157,15 +155,4 @@ std::string screenAttributes() {
     out.push_back('\n');
   }
   return out;
-}
-
-int writeDump(const char *path, const std::string &contents, std::string *error) {
-  SafeFile file;
-  if (!openSafeFile(path, &file, error)) return 0;
-  if (!writeAll(file.fd, contents.data(), contents.size())) {
-    *error = std::string(path) + ": " + std::strerror(errno);
-    abandonSafeFile(&file);
-    return 0;
-  }
-  return commitSafeFile(&file, error);
 }

@@ -21,10 +21,6 @@ int scriptPeekKeyByte();
 // second, .. since the last key was delivered).
 void scriptWaitActions();
 
-// Writes a dump of a key-script action to path as a whole (a temporary
-// beside it, renamed over it when complete). Returns 1, or 0 with *error set
-// to "PATH: reason".
-int writeDump(const char *path, const std::string &contents, std::string *error);
 // The screen dumps of the key-script actions, also used by tests.
 std::string screenText();        // 25 lines of 80 characters, UTF-8, each ending in '\n'
 std::string screenAttributes();  // 25 lines of 80 two-digit hex numbers

@@ -1,5 +1,6 @@
-// replace_file.cpp - the whole-file write that graph.dat and setup.dat share.
-#include "io/replace_file.h"
+// replace_file.cpp - the whole-file write that graph.dat, setup.dat and the
+// key-script dumps share.
+#include "platform/files/replace_file.h"
 
 #include <cerrno>
 #include <cstring>
