@@ -56,6 +56,7 @@ int readLine(FILE *file) {
       if (rest != READ_END) return rest;
       break;
     }
+    if (c == '\0') return READ_BYTE_NUL;
     if (count < MAX_LINE_LENGTH) EditBuffer[count] = static_cast<char>(c);
     count++;
     last = c;
@@ -103,11 +104,14 @@ struct Refusal {
   throw Refusal{std::string("out of memory getting ") + what + "!\n", ""};
 }
 
-// Stops the reading at a 0xFF byte or a read error that readLine reported
-// for the given line.
+// Stops the reading at a 0xFF or NUL byte or a read error that readLine
+// reported for the given line.
 void checkRead(int got, int line) {
   if (got == READ_FAILED) throw Refusal{"", std::string(": ") + std::strerror(errno)};
-  if (got == READ_BYTE_FF) throw Refusal{"", " line " + std::to_string(line) + ": byte 0xFF inside the file"};
+  const char *problem = got == READ_BYTE_FF    ? "byte 0xFF inside the file"
+                        : got == READ_BYTE_NUL ? "byte 0x00 inside the line"
+                                               : nullptr;
+  if (problem) throw Refusal{"", " line " + std::to_string(line) + ": " + problem};
 }
 
 // Compiles a text that line `line` of the file held (0: a text the reader
@@ -253,11 +257,11 @@ void readSurface(GraphReader &r, Surface *&slot, char *&name) {
 }
 
 // Reads the rest of the block of the graph named name into the next slot.
-void readGraph(GraphReader &r, char *name) {
+void readGraph(GraphReader &r, const char *name) {
   int k = graphTable.graphCount;
   Graph *g = newRecord<Graph>("graph");
   graphTable.graphs[k] = g;
-  graphTable.graphNames[k] = name;
+  graphTable.graphNames[k] = copyText(name);
   int count = nextInteger(r, "the number of surfaces (0 to 6)", 0, MAX_SURFACES);
   for (int i = 0; i < count; i++) {
     readSurface(r, g->surfaces[i], g->surfaceNames[i]);
@@ -270,8 +274,11 @@ void readGraph(GraphReader &r, char *name) {
 // ---------------------------------------------------------------------------
 // Saving
 
+// A text and its line end; a CR that ends the text is followed by CR LF,
+// since the reader takes a CR before the LF as part of the line end.
 void appendLine(std::string &out, const char *text) {
   if (text) out += text;
+  if (!out.empty() && out.back() == '\r') out += '\r';
   out += '\n';
 }
 
@@ -299,7 +306,8 @@ void appendSurface(std::string &out, const char *name, Surface *s) {
   if (two) out += std::to_string(s->xSkip) + "\n" + std::to_string(s->ySkip) + "\n";
 }
 
-// The whole of graph.dat for the graphs in memory.
+}  // namespace
+
 std::string graphFileText() {
   std::string out;
   for (int k = 0; k < graphTable.graphCount; k++) {
@@ -311,7 +319,47 @@ std::string graphFileText() {
   return out;
 }
 
+namespace {
+
+// Releases what a refused file left in the table: the graphs read, and the
+// one being read with the surfaces it had got.
+void releaseGraphsRead() {
+  int k = graphTable.graphCount;
+  if (k < MAX_GRAPHS && graphTable.graphs[k]) {
+    Graph *g = graphTable.graphs[k];
+    int8_t count = 0;
+    while (count < MAX_SURFACES && g->surfaces[count]) count++;
+    g->surfaceCount = count;
+    releaseGraph(k);
+  }
+  while (k > 0) releaseGraph(--k);
+  graphTable.graphCount = 0;
+}
+
 }  // namespace
+
+int readGraphs(FILE *file, const char *path, std::string *message) {
+  GraphReader r{file, 0};
+  try {
+    for (;;) {
+      r.line++;
+      int got = readLine(file);
+      checkRead(got, r.line);
+      if (got == READ_END) break;
+      if (got == READ_TOO_LONG) rejectFile(r.line, "a graph name", "a line of more than 499 characters");
+      std::string name = EditBuffer;
+      if (isBlank(name.c_str()) && onlyBlankLinesLeft(r)) break;
+      if (graphTable.graphCount == MAX_GRAPHS) rejectText(r.line, "the end of the file after 100 graphs", name.c_str());
+      readGraph(r, name.c_str());
+    }
+  } catch (const Refusal &refusal) {
+    releaseGraphsRead();
+    *message = refusal.lines;
+    if (!refusal.afterName.empty()) *message += path + refusal.afterName + "\n";
+    return 0;
+  }
+  return 1;
+}
 
 int loadGraphs(std::string *message, const char *path) {
   FILE *file;
@@ -321,30 +369,9 @@ int loadGraphs(std::string *message, const char *path) {
     *message += "\n";
     return 0;
   }
-  GraphReader r{file, 0};
-  try {
-    for (;;) {
-      r.line++;
-      int got = readLine(file);
-      checkRead(got, r.line);
-      if (got == READ_END) break;
-      if (got == READ_TOO_LONG) rejectFile(r.line, "a graph name", "a line of more than 499 characters");
-      char *name = copyText(EditBuffer);
-      if (isBlank(name) && onlyBlankLinesLeft(r)) {
-        freeBlock(name);
-        break;
-      }
-      if (graphTable.graphCount == MAX_GRAPHS) rejectText(r.line, "the end of the file after 100 graphs", name);
-      readGraph(r, name);
-    }
-  } catch (const Refusal &refusal) {
-    std::fclose(file);
-    *message = refusal.lines;
-    if (!refusal.afterName.empty()) *message += path + refusal.afterName + "\n";
-    return 0;
-  }
+  int done = readGraphs(file, path, message);
   std::fclose(file);
-  return 1;
+  return done;
 }
 
 int writeGraphs(const char *path, std::string *error) { return replaceUserFile(path, graphFileText(), error); }

@@ -14,12 +14,13 @@ constexpr int READ_LINE = 1;      // a line, now in EditBuffer
 constexpr int READ_TOO_LONG = 2;  // a line of more than MAX_LINE_LENGTH characters (skipped)
 constexpr int READ_BYTE_FF = 3;   // a 0xFF byte with more than blank lines after it
 constexpr int READ_FAILED = 4;    // the file could not be read; errno says why
+constexpr int READ_BYTE_NUL = 5;  // a NUL byte inside a line (no text may hold one)
 
 // Reads the next line of file into EditBuffer without its line end (LF or
 // CR LF). A 0xFF byte followed by nothing but blank lines and further 0xFF
 // bytes ends the file: at a line's start it is reported as the end, inside a
 // line it ends the line and the file. Followed by anything else it is
-// READ_BYTE_FF.
+// READ_BYTE_FF. A NUL byte in a line is READ_BYTE_NUL.
 int readLine(FILE *file);
 
 // Reads graph.dat into the empty graph table. No file (ENOENT), or an empty
@@ -27,8 +28,17 @@ int readLine(FILE *file);
 // read, is not a regular file, or its contents do not fit the records:
 // *message then holds the lines to show, each ending in a line end (naming
 // the file at path, and the line and what it should have held), and the table holds
-// what was read before it. The lines may hold the file's bytes as they are.
+// nothing (what was read before is released). The lines may hold the file's
+// bytes as they are.
 int loadGraphs(std::string *message, const char *path = GRAPH_FILE_NAME);
+// The reading itself, from a stream open for reading at its start (a file,
+// or a buffer through fmemopen), named path in messages; the same results
+// as loadGraphs.
+int readGraphs(FILE *file, const char *path, std::string *message);
+// The text saveGraphs writes for the graphs in memory. A text ending in a CR
+// gets a CR LF line end, so that reading keeps the CR: what readGraphs
+// accepts comes back from this text byte for byte the same.
+std::string graphFileText();
 // Writes every graph to graph.dat (through a symlink to its target) by way
 // of a temporary file that replaces it only when fully written, keeping its
 // mode, and clears modified. Returns 1, or 0 when anything failed, a

@@ -99,14 +99,18 @@ int nameFits(const char *name) { return std::strpbrk(name, "\t\r\n") == nullptr;
 
 }  // namespace
 
+void readGraphViews(FILE *file) {
+  std::string line;
+  int tooLong;
+  while (nextLine(file, &line, &tooLong))
+    if (!tooLong) applyLine(line);
+}
+
 int loadGraphViews(std::string *note) {
   FILE *file;
   int opened = openUserFile(VIEW_FILE_NAME, &file, note);
   if (opened == OPEN_DONE) {
-    std::string line;
-    int tooLong;
-    while (nextLine(file, &line, &tooLong))
-      if (!tooLong) applyLine(line);
+    readGraphViews(file);
     if (std::ferror(file)) {
       opened = OPEN_REFUSED;
       *note = std::string(VIEW_FILE_NAME) + ": " + std::strerror(errno);

@@ -6,6 +6,7 @@
 // exactly, HIDDEN 0 or 1. The file is only a convenience: reading passes
 // over a missing file and every line that does not fit a graph in memory.
 #pragma once
+#include <cstdio>
 #include <string>
 
 constexpr const char *VIEW_FILE_NAME = "graph.view";
@@ -18,6 +19,9 @@ constexpr const char *VIEW_FILE_NAME = "graph.view";
 // *note set to "graph.view: reason" when the file exists but cannot be
 // opened or read or is not a regular file (it is then passed over).
 int loadGraphViews(std::string *note);
+// The reading itself, from a stream open for reading (a file, or a buffer
+// through fmemopen).
+void readGraphViews(FILE *file);
 
 // Writes graph.view afresh (through a temporary that replaces it only when
 // complete) with the kept views put at the positions their graphs have in

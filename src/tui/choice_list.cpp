@@ -95,8 +95,7 @@ int chooseFromList(const char *title, int count, const char *const *items) {
   int bottom = std::min(count + 7, LIST_LAST_ROW);
   Window dialog = openDialog(w + 2, bottom);
   int left = dialog.left(), right = dialog.right();
-  moveCursor(2, 2);
-  consolePrint("%s", title);
+  writeInWindow(2, 2, title);
   int chosen = scrollList(left + 1, LIST_TOP, right - 2, bottom - 1, count, items, 4, 15, 15, 15, 0);
   closeWindow(dialog);
   return chosen;

@@ -9,8 +9,7 @@
 int askNumber(const char *prompt, int minimum, int maximum) {
   int length = static_cast<int>(std::strlen(prompt));
   Window dialog = openDialog(length + 8, 6);
-  moveCursor(2, 2);
-  consolePrint("%s", prompt);
+  writeInWindow(2, 2, prompt);
   FieldExit exit;
   int value = editInteger(minimum, maximum, 5, 1, 0, 0, &exit);
   closeWindow(dialog);

@@ -9,8 +9,7 @@
 void messageBox(const char *text) {
   int length = static_cast<int>(std::strlen(text));
   Window box = openDialog(length + 4, 6, 2);
-  moveCursor(4, 2);
-  consolePrint("%s", text);
+  writeInWindow(4, 2, text);
   moveCursor(2, 2);
   hideCursor(ATTR_HIDDEN_RED);
   waitSeconds(2);

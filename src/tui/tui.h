@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/console/console.h"
 #include "platform/console/keys.h"
 #include "platform/console/mouse.h"
 #include "platform/memory.h"
@@ -26,10 +27,15 @@ int readKey();
 int readKeyOrMouse();
 
 // Writes a text at the cursor with its hot letter in the hot colour (the '~'
-// not shown). Returns the number of characters shown.
-int writeHotText(const char *text, int foreground, int hot);
+// not shown), at most `room` characters of it. Returns the number shown.
+int writeHotText(const char *text, int foreground, int hot, int room = SCREEN_COLS);
+// Writes a text as it is at (column, row) of the console window that a
+// pop-up window leaves on its frame, cut at the last column inside the frame,
+// so that a text of any length stays inside its window.
+void writeInWindow(int column, int row, const char *text);
 // Paints list line `row` (0-based) of the current window: a blank, the text
-// with its hot letter, then hidden blanks up to `width` shown characters.
+// with its hot letter cut to `width` characters, then hidden blanks up to
+// `width` shown characters.
 void drawListLine(int row, const char *text, int foreground, int hot, int background, int width);
 // Writes two blanks in the attribute and steps back over them.
 void hideCursor(int attribute);

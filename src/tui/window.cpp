@@ -1,5 +1,6 @@
 // window.cpp - framed, shadowed pop-up windows over a saved screen rectangle,
 // list lines with hot letters, the hidden cursor and the key readers.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/console/console.h"
@@ -117,14 +118,19 @@ void closeWindow(Window &w) {
 }
 
 Window openDialog(int width, int bottom, int extraRight) {
+  // The frame and the shadow two columns right of it stay on the screen.
+  width = std::min(width, SCREEN_COLS - 4 - extraRight);
   return openWindow((SCREEN_COLS - width) / 2, DIALOG_TOP, (SCREEN_COLS + width + extraRight) / 2, bottom, 4, 15,
                     FRAME_DOUBLE);
 }
 
-int writeHotText(const char *text, int foreground, int hot) {
+namespace {
+// Writes text at the cursor, at most room characters; with hot >= 0 a '~'
+// marks the letter after it, shown in the colour hot.
+int writeUpTo(const char *text, int room, int foreground, int hot) {
   int shown = 0;
-  for (const char *p = text; p && *p; p++) {
-    if (*p == '~' && p[1]) {
+  for (const char *p = text; p && *p && shown < room; p++) {
+    if (hot >= 0 && *p == '~' && p[1]) {
       setForeground(hot);
       consolePutChar(static_cast<unsigned char>(*++p));
       setForeground(foreground);
@@ -135,12 +141,22 @@ int writeHotText(const char *text, int foreground, int hot) {
   }
   return shown;
 }
+}  // namespace
+
+int writeHotText(const char *text, int foreground, int hot, int room) { return writeUpTo(text, room, foreground, hot); }
+
+void writeInWindow(int column, int row, const char *text) {
+  TextInfo info;
+  readTextInfo(&info);
+  moveCursor(column, row);
+  writeUpTo(text, info.winRight - info.winLeft + 1 - column, 0, -1);
+}
 
 void drawListLine(int row, const char *text, int foreground, int hot, int background, int width) {
   setAttribute(background * 16 + foreground);
   moveCursor(1, row + 1);
   consolePutChar(' ');
-  int shown = writeHotText(text, foreground, hot);
+  int shown = writeHotText(text, foreground, hot, width);
   setAttribute(background * 17);
   for (; shown < width; shown++) consolePutChar(' ');
 }

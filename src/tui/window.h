@@ -54,5 +54,6 @@ void closeWindow(Window &w);
 constexpr int DIALOG_TOP = 4;  // the top row of every dialog
 
 // A red, double-framed dialog from row DIALOG_TOP to `bottom`, centred on the
-// screen: columns (80 - width) / 2 to (80 + width + extraRight) / 2.
+// screen: columns (80 - width) / 2 to (80 + width + extraRight) / 2, width
+// narrowed so that it and its shadow fit the screen.
 Window openDialog(int width, int bottom, int extraRight = 0);

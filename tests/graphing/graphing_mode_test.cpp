@@ -3,6 +3,8 @@
 // across frames, the help screen, double buffering, the pictures, the text
 // screen given back exactly, the refusals, and a deleted surface's slot
 // evaluated afresh in the whole program.
+#include <unistd.h>
+
 #include <cmath>
 
 #include "graphing/graphing_mode.h"
@@ -154,6 +156,21 @@ TEST_F(ModeTest, ContinuousMotionRepeatsTheLastCursorKeyEveryFrameUntilAKey) {
     EXPECT_EQ(viewState.continuous, c.continuous);
     EXPECT_EQ(viewState.showLabels, c.showLabels);
     releaseAllGraphs();
+  }
+}
+
+// A script that ends in continuous motion ends the program at the first
+// frame's test for a key, with or without a key still to come after it; the
+// alarm only guards against a run that would go on for ever.
+TEST_F(ModeTest, ContinuousMotionAtTheScriptsEndEndsTheProgram) {
+  for (const char *script : {"c<Right>", "<Right>c<PgDn>", "c<Left><idle:30>"}) {
+    SCOPED_TRACE(script);
+    EXPECT_EXIT(
+        {
+          alarm(120);
+          run(script);
+        },
+        testing::ExitedWithCode(SCRIPT_EXHAUSTED_STATUS), "");
   }
 }
 

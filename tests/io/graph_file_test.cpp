@@ -297,6 +297,30 @@ TEST_F(GraphFileTest, SavingWritesLineFeedsAndSixDecimalsWhateverWasRead) {
   EXPECT_EQ(graphFile(), "G\n1\n2.000000\n-0.500000\n10.000000\ns\n1\nX*X\n-1\n1.0\n7\n");
 }
 
+// Names may hold any byte but NUL and LF; a CR that ends one is a part of it
+// only when a CR LF follows. Whatever loads saves to text that loads to the
+// same graphs and saves to the same text again.
+TEST_F(GraphFileTest, NamesEndingInCrAndOtherBytesComeBackFromEverySave) {
+  const std::string file = "Tab\tand CR\r\r\n1\n0\n0\n0\nsurface \x1b\x9b\xfe\r\r\n1\nX\n0\n1\n5\n\r\r\n0\n";
+  writeGraphFile(file);
+  loadGraphsOrExit();
+  ASSERT_EQ(graphTable.graphCount, 2);
+  EXPECT_STREQ(graphTable.graphNames[0], "Tab\tand CR\r");
+  EXPECT_STREQ(graphTable.graphs[0]->surfaceNames[0], "surface \x1b\x9b\xfe\r");
+  EXPECT_STREQ(graphTable.graphNames[1], "\r");
+  std::string before = describeGraphs();
+  for (int save = 1; save <= 2; save++) {
+    SCOPED_TRACE(save);
+    graphTable.modified = 1;
+    saveGraphsCommand();
+    EXPECT_EQ(graphFile(),
+              "Tab\tand CR\r\r\n1\n0.000000\n0.000000\n0.000000\nsurface \x1b\x9b\xfe\r\r\n1\nX\n0\n1\n5\n\r\r\n0\n");
+    releaseAllGraphs();
+    loadGraphsOrExit();
+    EXPECT_EQ(describeGraphs(), before);
+  }
+}
+
 TEST_F(GraphFileTest, SavingKeepsTheFilesPermissions) {
   writeGraphFile(fileLines(SADDLE));
   chmod("graph.dat", 0640);
@@ -494,9 +518,19 @@ TEST(GraphFileRejection, StartUpNamesTheLineAndEndsWithStatusOne) {
       {__LINE__, upTo(7) + "X\xFF\n" + fileLines({"-1.0", "1.0", "-1.0", "1.0", "10", "1", "1"}),
        "graph.dat line 8: byte 0xFF inside the file"},
       {__LINE__, "A\n0\n\n \n\xFF\n\nx\n", "graph.dat line 5: byte 0xFF inside the file"},
-      // Control bytes of the file are shown escaped.
+      // A NUL byte cannot be kept in a name or any other text.
+      {__LINE__, with(0, std::string("Sad\0dle", 7)), "graph.dat line 1: byte 0x00 inside the line"},
+      {__LINE__, with(5, std::string("\0", 1)), "graph.dat line 6: byte 0x00 inside the line"},
+      {__LINE__, "A\n0\n\n" + std::string("\0", 1) + "\n", "graph.dat line 4: byte 0x00 inside the line"},
+      // Control bytes of the file are shown escaped, the 8-bit ones too.
       {__LINE__, with(1, "\x1B]0;title\x07"),
        "graph.dat line 2: expected the number of surfaces (0 to 6), found '\\x1b]0;title\\x07'"},
+      {__LINE__,
+       with(1,
+            "\x9B"
+            "2J\x9D"
+            "0;t\x9C"),
+       "graph.dat line 2: expected the number of surfaces (0 to 6), found '\\x9b2J\\x9d0;t\\x9c'"},
       {__LINE__, with(7, "\x1B[2J\x7F\rX"),
        "error parsing \\x1b[2J\\x7f\\x0dX\nerror string is Invalid token\n"
        "graph.dat line 8: this expression does not compile"},

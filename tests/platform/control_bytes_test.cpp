@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ControlBytes, EscapesC0AndDeleteButNotLineFeedsOrOtherBytes) {
+TEST(ControlBytes, EscapesC0DeleteAndC1ButNotLineFeedsOrOtherBytes) {
   using namespace std::string_literals;
   struct Case {
     int line;
@@ -19,7 +19,11 @@ TEST(ControlBytes, EscapesC0AndDeleteButNotLineFeedsOrOtherBytes) {
       {__LINE__, "\x1b]0;title\x07\n", "\\x1b]0;title\\x07\n"},
       {__LINE__, "a\0b"s, "a\\x00b"},
       {__LINE__, "\t\r\x1f \x7f", "\\x09\\x0d\\x1f \\x7f"},
-      {__LINE__, "\x80\x9b\xff\xc3\xa9", "\x80\x9b\xff\xc3\xa9"},  // bytes above 0x7F pass unchanged
+      {__LINE__,
+       "\x9b"
+       "31m\x80\x9f",
+       "\\x9b31m\\x80\\x9f"},                              // the 8-bit controls
+      {__LINE__, "\xa0\xff\xc3\xa9", "\xa0\xff\xc3\xa9"},  // bytes above them pass unchanged
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);

@@ -4,6 +4,7 @@
 #include "platform/script/key_script.h"
 
 #include "platform/console/bios.h"
+#include "platform/graphics/graphics.h"
 
 #include "test_support.h"
 
@@ -25,7 +26,7 @@ std::string codesOf(const std::string &script) {
 TEST(KeyScript, Parses) {
   struct Case {
     int line;
-    const char *script;
+    std::string script;
     const char *codes;
   } cases[] = {
       {__LINE__, "", ""},
@@ -38,6 +39,12 @@ TEST(KeyScript, Parses) {
       {__LINE__, "<Nope>", "error: unknown key script token <Nope>"},
       {__LINE__, "a<Enter", "error: unclosed '<' in key script at offset 1"},
       {__LINE__, "<0xZZ>", "error: bad key code <0xZZ>"},
+      {__LINE__, "<0x00>", "error: bad key code <0x00>"},  // 0 only starts an extended key
+      {__LINE__, "<0x 1>", "error: bad key code <0x 1>"},
+      {__LINE__, "<0x+1>", "error: bad key code <0x+1>"},
+      {__LINE__, "<0x-1>", "error: bad key code <0x-1>"},
+      {__LINE__, "<0X0a><0xFF><0x01>", "0A FF 01"},
+      {__LINE__, std::string("a\0b", 3), "error: NUL in key script at offset 1"},
       {__LINE__, "<idle:x>", "error: bad count in <idle:x>"},
       {__LINE__, "<screen:>", "error: <screen:> needs a path"},
   };
@@ -182,6 +189,17 @@ TEST(KeyScript, ActionsRunJustBeforeTheirKeyAndAtTheEnd) {
   EXPECT_EXIT(readKey(), testing::ExitedWithCode(SCRIPT_EXHAUSTED_STATUS), "");
 }
 
+TEST(KeyScript, ADumpThatCannotBeWrittenEndsTheRunWithItsReason) {
+  TempDir dir;
+  for (const char *action : {"screen", "attrs"}) {
+    SCOPED_TRACE(action);
+    startScript(std::string("<") + action + ":" + (dir / "missing" / "x.txt").string() + ">a");
+    EXPECT_EXIT(readKey(), testing::ExitedWithCode(SCRIPT_ACTION_FAILED_STATUS),
+                "^meshview: .*/missing/x.txt: No such file or directory\n$");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 0);  // nothing left behind
+}
+
 TEST(KeyScript, EachWaitMarkRunsItsActionsInItsOwnWait) {
   TempDir dir;
   std::string first = (dir / "1.txt").string(), second = (dir / "2.txt").string();
@@ -199,13 +217,23 @@ TEST(KeyScript, EachWaitMarkRunsItsActionsInItsOwnWait) {
   EXPECT_EQ(screenRow(readWholeFile(atKey), 1).substr(0, 12), "one two key ");
 }
 
-TEST(KeyScript, AnEndlessPollEndsTheProgram) {
-  startScript("");
-  EXPECT_EXIT(
-      {
-        for (;;) keyWaiting();
-      },
-      testing::ExitedWithCode(SCRIPT_EXHAUSTED_STATUS), "");
+// At the script's end a test for a key answers no, up to a bound, while
+// nothing is drawn between tests (a print's checks for Esc end on their
+// own); a frame drawn on the visible page between two tests is continuous
+// motion, which nothing would ever end: the test after it ends the program.
+TEST(KeyScript, AtTheEndAFrameBetweenTwoTestsEndsTheProgram) {
+  for (const char *script : {"", "ab"}) {
+    SCOPED_TRACE(script);
+    startScript(script);
+    int16_t driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    for (const char *key = script; *key; key++) EXPECT_EQ(readKey(), *key);
+    for (int i = 0; i < 1000; i++) ASSERT_EQ(keyWaiting(), 0);
+    setcolor(15);
+    line(0, 0, 10, 10);
+    EXPECT_EXIT(keyWaiting(), testing::ExitedWithCode(SCRIPT_EXHAUSTED_STATUS), "");
+    restorecrtmode();
+  }
 }
 
 TEST(KeyScript, ScreenDumpsMapCodePage437AndHexAttributes) {

@@ -2,6 +2,7 @@
 // screen under a window comes back exactly, frames and shadows land where
 // they should, and the bottom-right corner never scrolls the window.
 #include <array>
+#include <functional>
 #include <filesystem>
 
 #include "test_support.h"
@@ -10,9 +11,10 @@ namespace {
 
 class WindowTest : public testing::Test {
  protected:
-  void SetUp() override {
-    startScript("");
-    // A screen with something in every cell, so nothing can hide.
+  void SetUp() override { start(""); }
+  // Starts the script on a screen with something in every cell, so nothing can hide.
+  void start(const std::string &script) {
+    startScript(script);
     for (int i = 0; i < SCREEN_ROWS * SCREEN_COLS - 1; i++) {
       setAttribute(i % 251);
       consolePutChar('!' + i % 90);
@@ -142,10 +144,55 @@ TEST_F(WindowTest, ListLinesShowTheHotLetterAndHideTheirTrailingBlanks) {
   EXPECT_EQ(cellAttribute(6, 6), 0x74);
   EXPECT_EQ(cellAttribute(7, 6), 0x70);
   EXPECT_EQ(cellAttribute(16, 6), 0x77);
-  // A text longer than the width is not cut and has no trailing blanks.
-  drawListLine(2, "a longer text", 0, 4, 7, 4);
-  EXPECT_EQ(screenRow(7).substr(4, 14), " a longer text");
-  EXPECT_EQ(cellAttribute(18, 7), screenCells[6][17][1]);
+  // A text longer than the width is cut at it, the hot letter counted once.
+  drawListLine(2, "a ~longer text", 0, 4, 7, 4);
+  EXPECT_EQ(screenRow(7).substr(4, 5), " a lo");
+  EXPECT_EQ(screenRow(7).substr(9, 71), screenRow(before, 7).substr(9, 71));
+}
+
+// Texts wider than the screen (a long graph name in a list, a long message)
+// are cut at the inner edge of a window narrowed to fit the screen with its
+// shadow: the rows above and below it, and the first column, keep every cell.
+TEST_F(WindowTest, LongTextsStayInsideTheirWindows) {
+  TempDir dir;
+  std::string name(80, 'N'), message(100, 'm');
+  const char *items[] = {"short", name.c_str()};
+  struct Case {
+    int line;
+    std::string script;
+    std::function<void()> show;
+    int textRow;  // the screen row of the long text
+    int lastRow;  // the last row the window and its shadow may take
+  } cases[] = {
+      {__LINE__, "<Down><screen:S><attrs:A><Esc>",
+       [&] { EXPECT_EQ(chooseFromList("Load graph", 2, items), CHOICE_ESC); }, 8, 10},
+      {__LINE__, "<wait><screen:S><attrs:A>", [&] { messageBox(message.c_str()); }, 5, 7},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string screenPath = (dir / "screen.txt").string(), attrsPath = (dir / "attrs.txt").string();
+    std::string script = c.script;
+    script.replace(script.find("S>"), 1, screenPath);
+    script.replace(script.find("A>"), 1, attrsPath);
+    start(script);
+    c.show();
+    std::string shown = readWholeFile(screenPath), attrs = readWholeFile(attrsPath);
+    for (int r = 1; r <= SCREEN_ROWS; r++) {
+      SCOPED_TRACE(r);
+      if (r < DIALOG_TOP || r > c.lastRow) {
+        EXPECT_EQ(screenRow(shown, r), screenRow(before, r));
+        EXPECT_EQ(attrs.substr((r - 1) * 161, 160), beforeAttrs.substr((r - 1) * 161, 160));
+      } else {
+        EXPECT_EQ(screenRow(shown, r).substr(0, 1), screenRow(before, r).substr(0, 1));
+        EXPECT_EQ(attrs.substr((r - 1) * 161, 2), beforeAttrs.substr((r - 1) * 161, 2));
+      }
+    }
+    // The window ends in column 78 with its frame; the text stops inside it.
+    std::string row = screenRow(shown, c.textRow);
+    EXPECT_EQ(row.substr(row.size() - 2 - 3, 3), "║") << row;
+    EXPECT_NE(row.find(std::string(60, c.textRow == 5 ? 'm' : 'N')), std::string::npos) << row;
+    EXPECT_EQ(screenText(), before);
+  }
 }
 
 TEST(MessageBox, GeometryFollowsTheTextLength) {

@@ -8,7 +8,7 @@ std::string escapeControlBytes(const std::string &text) {
   out.reserve(text.size());
   for (char ch : text) {
     auto byte = static_cast<unsigned char>(ch);
-    if ((byte < 0x20 && byte != '\n') || byte == 0x7F) {
+    if ((byte < 0x20 && byte != '\n') || (byte >= 0x7F && byte <= 0x9F)) {
       out += "\\x";
       out += digits[byte >> 4];
       out += digits[byte & 0xF];

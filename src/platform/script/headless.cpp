@@ -14,7 +14,7 @@
 #include "platform/console/mouse.h"
 #include "platform/files/safe_file.h"
 #include "platform/script/key_script.h"
-#include "platform/graphics/picture.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 struct Player {
@@ -23,17 +23,25 @@ struct Player {
   std::deque<int> typed;        // codes delivered and not yet read
   long tests = 0;               // tests for a waiting key since the last delivery
   int waits = 0;                // whole-second waits since the last delivery
+  unsigned generation = 0;      // the visible page's generation at the last test
 };
 Player player;
 
+// Writes the screen, its attributes or the picture to the action's path; a
+// dump that cannot be written ends the run, since what the script was for is
+// lost.
 void runAction(const ScriptAction &a) {
-  int ok = 1;
+  std::string contents, error;
   switch (a.kind) {
-    case ACTION_SCREEN: ok = writeScreenText(a.path.c_str()); break;
-    case ACTION_ATTRS: ok = writeScreenAttributes(a.path.c_str()); break;
-    case ACTION_PICTURE: ok = writePicture(a.path.c_str()); break;
+    case ACTION_SCREEN: contents = screenText(); break;
+    case ACTION_ATTRS: contents = screenAttributes(); break;
+    case ACTION_PICTURE:
+      if (!encodeVisiblePagePng(contents)) error = a.path + ": the picture could not be encoded";
+      break;
   }
-  if (!ok) std::fprintf(stderr, "meshview: could not write %s\n", a.path.c_str());
+  if (error.empty() && replaceUserFile(a.path.c_str(), contents, &error)) return;
+  std::fprintf(stderr, "meshview: %s\n", error.c_str());
+  platformExit(SCRIPT_ACTION_FAILED_STATUS);
 }
 
 void runActions(ScriptKey &key) {
@@ -93,7 +101,12 @@ int scriptKeyWaiting() {
   if (!player.typed.empty()) return 1;
   player.tests++;
   if (atEnd()) {
-    if (player.tests >= DEFAULT_IDLE_TESTS) scriptUsedUp();
+    // A new frame on the visible page since the last test is continuous
+    // motion, which with nothing more to type would go on for ever. Other
+    // polls (a print's checks for Esc) end on their own, up to a bound.
+    bool newFrame = player.tests > 1 && graphicsVisibleGeneration != player.generation;
+    player.generation = graphicsVisibleGeneration;
+    if (newFrame || player.tests >= player.keys[player.next].idleTests) scriptUsedUp();
     return 0;
   }
   if (player.tests >= player.keys[player.next].idleTests) {
@@ -143,13 +156,3 @@ std::string screenAttributes() {
   }
   return out;
 }
-
-namespace {
-int writeText(const char *path, const std::string &text) {
-  std::string error;
-  return replaceUserFile(path, text, &error);
-}
-}  // namespace
-
-int writeScreenText(const char *path) { return writeText(path, screenText()); }
-int writeScreenAttributes(const char *path) { return writeText(path, screenAttributes()); }

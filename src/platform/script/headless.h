@@ -6,6 +6,9 @@
 #include <string>
 
 constexpr int SCRIPT_EXHAUSTED_STATUS = 3;
+// A screen, attribute or picture dump that cannot be written ends the run at
+// once with this status, after a line naming the file and the reason.
+constexpr int SCRIPT_ACTION_FAILED_STATUS = 1;
 
 // Starts headless mode with the given script. Returns 1, or 0 with a message.
 int startHeadless(const std::string &script, std::string *error);
@@ -19,7 +22,5 @@ int scriptPeekKeyByte();
 void scriptWaitActions();
 
 // The screen dumps of the key-script actions, also used by tests.
-int writeScreenText(const char *path);
-int writeScreenAttributes(const char *path);
 std::string screenText();        // 25 lines of 80 characters, UTF-8, each ending in '\n'
 std::string screenAttributes();  // 25 lines of 80 two-digit hex numbers

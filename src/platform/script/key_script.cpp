@@ -30,6 +30,21 @@ long parseCount(const std::string &text, long limit) {
   return n > limit ? -1 : n;
 }
 
+// The key code of the two hex digits of a <0xNN> token, or -1. Code 0 is
+// no key: it only starts an extended key's two codes.
+int keyCodeOfHex(const std::string &digits) {
+  int code = 0;
+  for (char c : digits) {
+    int value = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
+    if (value < 0) return -1;
+    code = code * 16 + value;
+  }
+  return digits.size() == 2 && code > 0 ? code : -1;
+}
+
 // The mouse code of <mouse:press|drag|release:COL,ROW> (the left button) or
 // <wheel:up|down:COL,ROW>, COL and ROW a cell of the 80x25 screen from 0;
 // -1 when malformed.
@@ -88,6 +103,10 @@ int parseKeyScript(const std::string &text, std::vector<ScriptKey> *keys, std::s
         *error = "non-ASCII character in key script at offset " + std::to_string(i);
         return 0;
       }
+      if (c == 0) {  // no key: 0 only starts an extended key's two codes
+        *error = "NUL in key script at offset " + std::to_string(i);
+        return 0;
+      }
       addKey(c);
       i++;
       continue;
@@ -111,13 +130,12 @@ int parseKeyScript(const std::string &text, std::vector<ScriptKey> *keys, std::s
     if (named >= 0) {
       addKey(named);
     } else if (token.size() == 4 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
-      char *end = nullptr;
-      long code = std::strtol(token.c_str() + 2, &end, 16);
-      if (*end != '\0' || code < 0 || code > 0xFF) {
+      int code = keyCodeOfHex(token.substr(2));
+      if (code < 0) {
         *error = "bad key code <" + token + ">";
         return 0;
       }
-      addKey(static_cast<int>(code));
+      addKey(code);
     } else if (colon != std::string::npos && (word == "screen" || word == "attrs" || word == "picture")) {
       if (arg.empty()) {
         *error = "<" + word + ":> needs a path";
