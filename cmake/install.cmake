@@ -38,8 +38,8 @@ foreach(page ${MESHVIEW_MAN_PAGES})
 endforeach()
 add_custom_target(meshview-install-files ALL DEPENDS ${MESHVIEW_INSTALL_OUTPUTS})
 
-# The Debian changelog, gzipped as the package wants it.
-set(MESHVIEW_CHANGELOG ${MESHVIEW_GENERATED}/changelog.Debian.gz)
+# The changelog (debian/changelog), gzipped as a native Debian package has it.
+set(MESHVIEW_CHANGELOG ${MESHVIEW_GENERATED}/changelog.gz)
 add_custom_command(OUTPUT ${MESHVIEW_CHANGELOG}
   COMMAND ${GZIP} -n -9 -c ${CMAKE_SOURCE_DIR}/debian/changelog > ${MESHVIEW_CHANGELOG}
   DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog VERBATIM)
@@ -59,16 +59,16 @@ set(CPACK_PACKAGE_NAME meshview)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Meshview maintainers <maintainers@users.noreply.c-seed-c3d697b9.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wire-frame pictures of curves and surfaces in the terminal")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Meshview draws three-dimensional wire-frame pictures of curves and
- surfaces typed as equations (y = f(x), z = f(x,y), parametric curves and
- maps) or built from predefined solids. It runs in a terminal with
- pull-down menus and forms; graphing mode shows a graph and turns it with
- the cursor keys, in braille, sixel or kitty graphics.
- .
- Pictures can also be made without the terminal (meshview --render) as
- PNG, SVG, PDF or an animated GIF, or printed as dot-matrix bit images;
- meshview-preview shows such a printout as PNG pages.")
+# The long description: CPack puts the summary line above it and indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Meshview draws three-dimensional wire-frame pictures of curves and
+surfaces typed as equations (y = f(x), z = f(x, y), parametric curves and
+maps) or built from predefined solids. It runs in a terminal with
+pull-down menus and forms; graphing mode shows a graph and turns it with
+the cursor keys, in braille, sixel or kitty graphics.
+
+Pictures can also be made without the terminal (meshview --render) as
+PNG, SVG, PDF or an animated GIF, or printed as dot-matrix bit images;
+meshview-preview shows such a printout as PNG pages.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

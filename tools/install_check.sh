@@ -25,7 +25,7 @@ for f in bin/meshview bin/meshview-preview \
   share/man/man1/meshview.1.gz share/man/man1/meshview-preview.1.gz \
   share/bash-completion/completions/meshview share/bash-completion/completions/meshview-preview \
   share/meshview/examples/graph.dat share/meshview/examples/shapes.dat \
-  share/doc/meshview/README.md share/doc/meshview/copyright share/doc/meshview/changelog.Debian.gz; do
+  share/doc/meshview/README.md share/doc/meshview/copyright share/doc/meshview/changelog.gz; do
   [ -f "$usr/$f" ] || fail "/usr/$f is not installed"
 done
 for f in bin/meshview bin/meshview-preview; do
