@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/render_command.h"
+#include "meshview_version.h"
 #include "platform/command_line/option_table.h"
 #include "platform/files/live_temporaries.h"
 #include "platform/ports/printer_port.h"
@@ -42,7 +43,7 @@ int main(int argc, char **argv) {
     return 0;
   }
   if (options.version) {
-    std::puts("Meshview v1.0");
+    std::puts(MESHVIEW_VERSION_LINE);
     return 0;
   }
   applyMeshviewOptions(options);

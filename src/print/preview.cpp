@@ -16,6 +16,7 @@
 #include "platform/command_line/option_table.h"
 #include "platform/files/read_file.h"
 #include "platform/graphics/graphics.h"
+#include "meshview_version.h"
 
 namespace {
 constexpr int H_UNITS = 720;             // horizontal positions, 1/720 inch
@@ -214,7 +215,7 @@ int writePreviewPng(const PreviewPage &page, int width, const char *path) {
 namespace {
 const char PROGRAM[] = "meshview-preview";
 
-enum PreviewOptionId { OPT_PRINTER, OPT_WIDTH, OPT_OUT, OPT_HELP };
+enum PreviewOptionId { OPT_PRINTER, OPT_WIDTH, OPT_OUT, OPT_HELP, OPT_VERSION };
 
 const char *const PRINTER_PINS[] = {"9", "24", nullptr};
 const int PRINTER_FAMILIES[] = {PREVIEW_9_PIN, PREVIEW_24_PIN};  // ORDER PRINTER_PINS
@@ -227,6 +228,7 @@ const CommandOption OPTIONS[] = {
     {OPT_OUT, "--out", OptionValue::Text, "PREFIX", nullptr, 0, 0,
      "names of the pictures (default: FILE without .prn)"},
     {OPT_HELP, "--help", OptionValue::None, nullptr, nullptr, 0, 0, "show this text"},
+    {OPT_VERSION, "--version", OptionValue::None, nullptr, nullptr, 0, 0, "show the version"},
 };
 
 const char HELP_HEAD[] =
@@ -249,6 +251,7 @@ int previewMain(int argc, char **argv) {
   if (!readCommandLine(argc, argv, OPTIONS, &line, &error)) return reportUsageError(PROGRAM, error);
   for (const GivenOption &given : line.options) switch (given.option->id) {
       case OPT_HELP: std::fputs(previewHelp().c_str(), stdout); return 0;
+      case OPT_VERSION: std::printf("%s (%s)\n", PROGRAM, MESHVIEW_VERSION_LINE); return 0;
       case OPT_PRINTER: printer = PRINTER_FAMILIES[given.choice]; break;
       case OPT_WIDTH: width = static_cast<int>(given.number); break;
       case OPT_OUT: prefix = given.text; break;
