@@ -94,6 +94,16 @@ void drawScene(cairo_t *cr, const Scene &scene, const SceneFit &fit, cairo_antia
     cairo_stroke(cr);
   }
 
+  for (const SceneBox &box : scene.boxes) {
+    OutPoint a = fit.map(box.left, box.top), b = fit.map(box.right, box.bottom);
+    cairo_rectangle(cr, a.x, a.y, b.x - a.x, b.y - a.y);
+    setColour(cr, drawnColour(box.colour, scene.background));
+    if (box.filled)
+      cairo_fill(cr);
+    else
+      cairo_stroke(cr);
+  }
+
   if (!scene.texts.empty()) {
     cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, fit.fontSize);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/records.h"
+#include "view/info_overlay.h"
 #include "view/hidden_frame.h"
 #include "view/mesh.h"
 #include "view/view_state.h"
@@ -138,6 +139,31 @@ struct SceneBuilder {
     flush();
   }
 
+  // The information box as drawInfoOverlay puts it on the screen: its area
+  // cleared, the outline, the texts and the ramp's cells.
+  void infoBox() {
+    InfoBox box = layoutInfoBox(1, 1, viewState.useColour);
+    auto area = [&](int left, int top, int right, int bottom, int colour, bool filled) {
+      scene.boxes.push_back({static_cast<float>(left), static_cast<float>(top * yScale), static_cast<float>(right + 1),
+                             static_cast<float>((bottom + 1) * yScale), colour, filled});
+    };
+    auto text = [&](int x, int y, const char *s) {
+      scene.texts.push_back({static_cast<float>(x), static_cast<float>(y * yScale), s, INFO_BOX_COLOUR});
+    };
+    area(box.left, box.top, box.right, box.bottom, 0, true);
+    // The outline through the centres of the edge pixels.
+    scene.boxes.push_back({static_cast<float>(box.left + 0.5), static_cast<float>((box.top + 0.5) * yScale),
+                           static_cast<float>(box.right + 0.5), static_cast<float>((box.bottom + 0.5) * yScale),
+                           INFO_BOX_COLOUR, false});
+    for (int i = 0; i < INFO_LINES; i++) text(box.textX, box.lineY[i], box.lines[i]);
+    if (!box.ramp) return;
+    for (int k = 0; k < HEIGHT_COLOUR_COUNT; k++) {
+      int x = box.rampX + k * box.cellWidth;
+      area(x, box.rampY, x + box.cellWidth - 1, box.rampY + box.cellHeight - 1, heightColours[k], true);
+    }
+    text(box.lowX, box.labelY, box.low);
+    text(box.highX, box.labelY, box.high);
+  }
   void surface(Graph *g, int slot) {
     const MeshBuffer *m = meshBuffer(slot);
     const float *depth = hiding ? meshNodeDepths(slot) : nullptr;
@@ -165,5 +191,6 @@ Scene currentGraphScene(SceneBackground background) {
   if (v.showAxes) b.axes();
   if (v.showGraph)
     for (int k = 0; k < g->surfaceCount; k++) b.surface(g, k);
+  if (v.showInfo) b.infoBox();
   return b.scene;
 }

@@ -33,11 +33,21 @@ struct SceneText {
   int colour = 15;
 };
 
+// A rectangle laid over the lines and circles (the information box and its
+// ramp), in continuous raster positions (pixel edges at whole numbers):
+// filled, or its outline stroked. Boxes are drawn in order, before texts.
+struct SceneBox {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  int colour = 15;
+  bool filled = true;
+};
+
 struct Scene {
   int width = 640, height = 480;
   SceneBackground background = SceneBackground::Black;
   std::vector<ScenePolyline> polylines;
   std::vector<SceneCircle> circles;
+  std::vector<SceneBox> boxes;
   std::vector<SceneText> texts;
 };
 

@@ -69,6 +69,20 @@ void circleElement(std::string &out, const SceneCircle &circle, const Scene &sce
   out += "\" stroke=\"" + hex(drawnColour(circle.colour, scene.background)) + "\"/>\n";
 }
 
+void boxElement(std::string &out, const SceneBox &box, const Scene &scene, const SceneFit &fit) {
+  OutPoint a = fit.map(box.left, box.top), b = fit.map(box.right, box.bottom);
+  out += "<rect x=\"";
+  number(out, a.x);
+  out += "\" y=\"";
+  number(out, a.y);
+  out += "\" width=\"";
+  number(out, b.x - a.x);
+  out += "\" height=\"";
+  number(out, b.y - a.y);
+  std::string colour = hex(drawnColour(box.colour, scene.background));
+  out += box.filled ? "\" fill=\"" + colour + "\" stroke=\"none\"/>\n" : "\" stroke=\"" + colour + "\"/>\n";
+}
+
 void textElement(std::string &out, const SceneText &text, const Scene &scene, const SceneFit &fit) {
   if (!textAnchorUsable(text)) return;
   std::vector<std::string> cells = textCells(text.text);
@@ -110,6 +124,7 @@ std::string svgDocument(const Scene &scene, const SceneFit &fit) {
   out += "\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n";
   for (const ScenePolyline &line : scene.polylines) polylinePath(out, line, scene, fit);
   for (const SceneCircle &circle : scene.circles) circleElement(out, circle, scene, fit);
+  for (const SceneBox &box : scene.boxes) boxElement(out, box, scene, fit);
   out += "</g>\n<g font-family=\"monospace\" font-size=\"";
   number(out, fit.fontSize);
   out += "\" xml:space=\"preserve\">\n";

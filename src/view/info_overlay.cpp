@@ -20,7 +20,6 @@ constexpr int PAD = 4;                 // from the outline to the texts
 constexpr int MARGIN = 4;              // from the surface's edges to the outline
 constexpr int LINE_STEP = 10;          // from one text line to the next
 constexpr int RAMP_HEIGHT = 8;         // the ramp's cells
-constexpr int BOX_COLOUR = 15;         // outline and texts
 constexpr double LETTER_REACH = 14.0;  // an axis letter lies about this far beyond its tip (pixels)
 
 int textWidth(const char *text) { return static_cast<int>(std::strlen(text)) * GLYPH; }
@@ -122,7 +121,7 @@ void drawInfoOverlay() {
   InfoBox box = layoutInfoBox(1, 1, viewState.useColour);
   kit.setColour(0);
   kit.bar(box.left, box.top, box.right, box.bottom);
-  kit.setColour(BOX_COLOUR);
+  kit.setColour(INFO_BOX_COLOUR);
   kit.line(box.left, box.top, box.right, box.top);
   kit.line(box.right, box.top, box.right, box.bottom);
   kit.line(box.right, box.bottom, box.left, box.bottom);
@@ -134,7 +133,7 @@ void drawInfoOverlay() {
     kit.setColour(heightColours[k]);
     kit.bar(x, box.rampY, x + box.cellWidth - 1, box.rampY + box.cellHeight - 1);
   }
-  kit.setColour(BOX_COLOUR);
+  kit.setColour(INFO_BOX_COLOUR);
   kit.text(box.lowX, box.labelY, box.low);
   kit.text(box.highX, box.labelY, box.high);
 }

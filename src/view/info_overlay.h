@@ -11,6 +11,7 @@ constexpr int INFO_TOP_LEFT = 0;
 constexpr int INFO_TOP_RIGHT = 1;
 constexpr int INFO_BOTTOM_LEFT = 2;
 constexpr int INFO_BOTTOM_RIGHT = 3;
+constexpr int INFO_BOX_COLOUR = 15;  // outline and texts
 
 // Where the box and its parts lie on the drawing surface (the screen, or the
 // printer's raster while printing), in its pixels or dots. Texts are in the
