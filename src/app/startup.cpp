@@ -79,7 +79,8 @@ void startUp() {
   buildTrigTables();
 }
 
-void startProgram() {
+void startProgram(const FormulaSurface *plot) {
   startUp();
+  if (plot) plotFormula(*plot);
   runMainMenu(0);
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "expr/compiled_expr.h"
+#include "io/graph_file_path.h"
 #include "io/replace_file.h"
 #include "model/equation_types.h"
 #include "model/records.h"
@@ -351,7 +352,7 @@ int writeGraphs(const char *path, std::string *error) { return replaceUserFile(p
 
 int saveGraphs() {
   std::string error;
-  if (!writeGraphs(GRAPH_FILE_NAME, &error)) return 0;
+  if (!writeGraphs(graphFilePath(), &error)) return 0;
   graphTable.modified = 0;
   return 1;
 }

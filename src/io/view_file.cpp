@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "io/graph_file_path.h"
 #include "model/graph_views.h"
 #include "model/records.h"
 #include "platform/files/safe_file.h"
@@ -98,7 +99,7 @@ int nameFits(const char *name) { return std::strpbrk(name, "\t\r\n") == nullptr;
 }  // namespace
 
 void loadGraphViews() {
-  FILE *file = std::fopen(VIEW_FILE_NAME, "rb");
+  FILE *file = std::fopen(viewFilePath().c_str(), "rb");
   if (!file) return;
   std::string line;
   int tooLong;
@@ -120,9 +121,10 @@ int saveGraphViews(std::string *error) {
     text += std::to_string(k + 1) + "\t" + graphTable.graphNames[k] + values;
   }
   SafeFile file;
-  if (!openSafeFile(VIEW_FILE_NAME, &file, error)) return 0;
+  const std::string path = viewFilePath();
+  if (!openSafeFile(path.c_str(), &file, error)) return 0;
   if (!writeAll(file.fd, text.data(), text.size())) {
-    *error = std::string(VIEW_FILE_NAME) + ": " + std::strerror(errno);
+    *error = path + ": " + std::strerror(errno);
     abandonSafeFile(&file);
     return 0;
   }
