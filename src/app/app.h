@@ -7,6 +7,8 @@
 
 #include "platform/console/console.h"
 
+struct FormulaSurface;
+
 extern uint8_t savedKeyboardFlags;  // keyboard flags as found at start
 extern TextInfo SavedTextInfo;      // console state as found at start
 extern uint8_t *savedScreen;        // cells of the window found at start
@@ -21,24 +23,26 @@ void resetProgramState();
 // status 1 when the mesh memory cannot be had or setup.dat or graph.dat is
 // refused.
 void startUp();
-// Runs start-up and enters the main loop; never returns.
-[[noreturn]] void startProgram();
+// Runs start-up and enters the main loop; never returns. With a plot, the
+// loop starts after graphing mode on its graph (plotFormula).
+[[noreturn]] void startProgram(const FormulaSurface *plot = nullptr);
 
 // Before anything can change: a signal that ends the program (SIGTERM, a
-// hang-up) first saves changed graphs to graph.dat.save; a write past the
+// hang-up) first saves changed graphs to graph.dat.save (PATH.save for
+// another graph file); a write past the
 // file size limit fails instead of ending the program.
 void prepareSignalRescue();
-// On the status line, when graph.dat.save is there: says what it holds.
+// On the status line, when the rescue file is there: says what it holds.
 void showRescueNotice();
 
 // Fills the menu table with the main menu and draws the bar.
 void setUpMainMenu();
 // Draws the desktop and the status line.
 void drawDesktop();
-// Read setup.dat and graph.dat; when one is refused, give the terminal back,
-// print why (control bytes escaped) and end the program with status 1.
+// Read setup.dat and the graph file; when one is refused, give the terminal
+// back, print why (control bytes escaped) and end the program with status 1.
 void loadSettingsOrExit();
-void loadGraphsOrExit(const char *path = "graph.dat");
+void loadGraphsOrExit();
 
 // Gives the terminal back (so that the lines stay visible after the program
 // has ended), prints message with its control bytes escaped (it may hold a
@@ -51,6 +55,9 @@ void authorScreen();
 void addGraph();
 void deleteGraph();
 void loadGraph();
-void saveGraphsCommand();  // Graphs, Save: "Can't write data file" when it fails
-void saveSetupCommand();   // Options, Save Setup: "Can't write file 'setup.dat'" when it fails
+void saveGraphsCommand();
+// Adds the graph of f after the others (marked changed), makes it current
+// and shows it in graphing mode; a message box when it cannot be added.
+void plotFormula(const FormulaSurface &f);  // Graphs, Save: "Can't write data file" when it fails
+void saveSetupCommand();                    // Options, Save Setup: "Can't write file 'setup.dat'" when it fails
 void quitProgram();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/formula_graph.h"
 #include "model/settings.h"
 #include "platform/command_line/whole_number.h"
 #include "platform/files/read_file.h"
@@ -22,6 +23,9 @@ enum MeshviewOptionId {
   OPT_ADAPTER,
   OPT_HELP,
   OPT_VERSION,
+  OPT_GRAPHS,
+  OPT_PLOT,
+  OPT_RANGE,
   FIRST_MENU_OPTION,
   OPT_KEYS = FIRST_MENU_OPTION,
   OPT_KEYS_FILE,
@@ -31,7 +35,6 @@ enum MeshviewOptionId {
   FIRST_RENDER_OPTION,
   OPT_RENDER = FIRST_RENDER_OPTION,
   OPT_OUT,
-  OPT_GRAPHS,
   OPT_SIZE,
   OPT_AZIMUTH,
   OPT_ELEVATION,
@@ -67,6 +70,13 @@ const CommandOption OPTIONS[] = {
     {OPT_FPS, "--fps", NUMBER, "N", nullptr, 1, 1000, "most pictures shown per second in continuous motion (30)"},
     {OPT_PORT, "--port", TEXT, "NAME=PATH", nullptr, 0, 0,
      "send printer port NAME (LPT1, LPT2, COM1..COM4) to PATH (default lpt1.prn ..)"},
+    {OPT_GRAPHS, "--graphs", TEXT, "PATH", nullptr, 0, 0,
+     "the graph file to work on (default graph.dat; a directory: its graph.dat); also meshview PATH"},
+    {OPT_PLOT, "--plot", TEXT, "FORMULA", nullptr, 0, 0,
+     "the surface z = FORMULA with 40 data points: with --out drawn into FILE as --render would, "
+     "otherwise shown in graphing mode as a new graph after the graph file's"},
+    {OPT_RANGE, "--range", TEXT, "XMIN:XMAX[,YMIN:YMAX]", nullptr, 0, 0,
+     "--plot's bounds, each an expression such as -PI (default -2:2; y as x when only x is given)"},
     {OPT_HELP, "--help", FLAG, nullptr, nullptr, 0, 0, "show this text"},
     {OPT_VERSION, "--version", FLAG, nullptr, nullptr, 0, 0, "show the version"},
     {0, nullptr, FLAG, nullptr, nullptr, 0, 0, "Pictures (with --adapter and --memory as above):"},
@@ -74,7 +84,6 @@ const CommandOption OPTIONS[] = {
      "draw graph GRAPH (its position or its name) into a file instead of starting the menus"},
     {OPT_OUT, "--out", TEXT, "FILE", nullptr, 0, 0,
      "the file: .png, .svg, .pdf, .gif (a turn) or .prn (the printer stream)"},
-    {OPT_GRAPHS, "--graphs", TEXT, "PATH", nullptr, 0, 0, "the graph file (default graph.dat)"},
     {OPT_SIZE, "--size", TEXT, "WxH", nullptr, 0, 0, "picture size in pixels (default 1280x960)"},
     {OPT_AZIMUTH, "--azimuth", NUMBER, "DEG", nullptr, -3600, 3600, "the view's azimuth (default: the graph's)"},
     {OPT_ELEVATION, "--elevation", NUMBER, "DEG", nullptr, -3600, 3600, "the view's elevation (default: the graph's)"},
@@ -91,10 +100,11 @@ const CommandOption OPTIONS[] = {
 };
 
 const char HELP_HEAD[] =
-    "Usage: meshview [options]\n"
-    "       meshview --render GRAPH --out FILE [options]\n"
+    "Usage: meshview [options] [PATH]\n"
+    "       meshview --render GRAPH --out FILE [options] [PATH]\n"
+    "       meshview --plot FORMULA [--range XMIN:XMAX[,YMIN:YMAX]] [--out FILE] [options]\n"
     "Draws wire-frame pictures of curves and surfaces in the terminal, or one\n"
-    "graph into a picture file.\n"
+    "graph into a picture file. PATH is the graph file (as --graphs PATH).\n"
     "\n";
 
 const char HELP_TAIL[] =
@@ -133,6 +143,27 @@ int readSize(const char *text, RenderOptions *o, std::string *error) {
   return 1;
 }
 
+// Reads --range XMIN:XMAX[,YMIN:YMAX] into the bounds of the plot; the y
+// bounds are the x bounds when only those are given.
+int readRange(const char *text, FormulaSurface *plot, std::string *error) {
+  std::string all = text, x = all, y;
+  size_t comma = all.find(',');
+  if (comma != std::string::npos) x = all.substr(0, comma), y = all.substr(comma + 1);
+  auto split = [](const std::string &part, std::string *low, std::string *high) -> bool {
+    size_t colon = part.find(':');
+    if (colon == std::string::npos || part.find(':', colon + 1) != std::string::npos) return false;
+    *low = part.substr(0, colon);
+    *high = part.substr(colon + 1);
+    return low->find_first_not_of(' ') != std::string::npos && high->find_first_not_of(' ') != std::string::npos;
+  };
+  if (!split(x, &plot->xMin, &plot->xMax) || (comma != std::string::npos && !split(y, &plot->yMin, &plot->yMax))) {
+    *error = std::string("--range needs XMIN:XMAX or XMIN:XMAX,YMIN:YMAX, not ") + text;
+    return 0;
+  }
+  if (comma == std::string::npos) plot->yMin = plot->xMin, plot->yMax = plot->xMax;
+  return 1;
+}
+
 // Fills the record from one given option.
 int takeOption(const GivenOption &given, MeshviewOptions *o, std::string *error) {
   RenderOptions &r = o->renderOptions;
@@ -164,7 +195,14 @@ int takeOption(const GivenOption &given, MeshviewOptions *o, std::string *error)
       r.graph = given.text;
       break;
     case OPT_OUT: r.out = given.text; break;
-    case OPT_GRAPHS: r.graphs = given.text; break;
+    case OPT_GRAPHS: o->graphs = given.text; break;
+    case OPT_PLOT:
+      if (!o->plot) o->plot = FormulaSurface{};
+      o->plot->formula = given.text;
+      break;
+    case OPT_RANGE:
+      if (!o->plot) o->plot = FormulaSurface{};
+      return readRange(given.text, &*o->plot, error);
     case OPT_SIZE: return readSize(given.text, &r, error);
     case OPT_AZIMUTH: r.azimuth = degrees(); break;
     case OPT_ELEVATION: r.elevation = degrees(); break;
@@ -188,26 +226,56 @@ std::span<const CommandOption> meshviewOptionTable() { return OPTIONS; }
 int readMeshviewOptions(int argc, char *const *argv, MeshviewOptions *o, std::string *error) {
   CommandLine line;
   if (!readCommandLine(argc, argv, OPTIONS, &line, error)) return 0;
-  if (!line.operands.empty()) {
-    *error = std::string("unexpected argument ") + line.operands[0];
-    return 0;
-  }
   *o = MeshviewOptions{};
   for (const GivenOption &given : line.options)
     if (given.option->id == OPT_HELP || given.option->id == OPT_VERSION) return takeOption(given, o, error);
-  for (const GivenOption &given : line.options) o->render = o->render || given.option->id == OPT_RENDER;
-  for (const GivenOption &given : line.options) {
-    int id = given.option->id;
+  if (line.operands.size() > 1) {
+    *error = std::string("unexpected argument ") + line.operands[1];
+    return 0;
+  }
+  auto given = [&](int id) {
+    int count = 0;
+    for (const GivenOption &g : line.options) count += g.option->id == id;
+    return count;
+  };
+  int plot = given(OPT_PLOT) > 0, graphFiles = given(OPT_GRAPHS) + static_cast<int>(line.operands.size());
+  if (plot && given(OPT_RENDER)) {
+    *error = "--render and --plot do not go together";
+    return 0;
+  }
+  if (!plot && given(OPT_RANGE)) {
+    *error = "--range goes with --plot";
+    return 0;
+  }
+  if (graphFiles > 1) {
+    *error = "the graph file is given more than once";
+    return 0;
+  }
+  o->render = given(OPT_RENDER) || (plot && given(OPT_OUT));
+  if (plot && o->render && graphFiles) {
+    *error = "--plot with --out reads no graph file";
+    return 0;
+  }
+  const char *render = plot ? "--plot with --out" : "--render";
+  for (const GivenOption &g : line.options) {
+    int id = g.option->id;
     if (o->render && id >= FIRST_MENU_OPTION && id < FIRST_RENDER_OPTION) {
-      *error = std::string(given.option->name) + " does not go with --render";
+      *error = std::string(g.option->name) + " does not go with " + render;
       return 0;
     }
     if (!o->render && id >= FIRST_RENDER_OPTION) {
-      *error = std::string(given.option->name) + " goes with --render";
+      *error = std::string(g.option->name) + (plot ? " goes with --out" : " goes with --render");
       return 0;
     }
-    if (!takeOption(given, o, error)) return 0;
+    if (!takeOption(g, o, error)) return 0;
   }
+  if (!line.operands.empty()) o->graphs = line.operands[0];
+  if (o->plot && !checkFormulaSurface(*o->plot, error)) {
+    error->pop_back();  // the parser's last line end
+    *error = "--plot: " + *error;
+    return 0;
+  }
+  o->renderOptions.plot = o->plot;
   return !o->render || checkRenderOptions(o->renderOptions, error);
 }
 

@@ -20,6 +20,8 @@ struct MeshviewOptions {
   const char *graphics = nullptr;  // one of GRAPHICS_OUTPUT_NAMES; null: auto
   std::optional<int> fps;
   std::vector<std::string> ports;  // "NAME=PATH", in the order given
+  std::string graphs;              // the graph file as given (PATH or --graphs); empty: graph.dat
+  std::optional<FormulaSurface> plot;
   bool render = false;
   RenderOptions renderOptions;
 };
@@ -30,8 +32,9 @@ constexpr long MAX_KEY_SCRIPT_BYTES = 1L << 20;
 // meshview's options, in the order --help lists them.
 std::span<const CommandOption> meshviewOptionTable();
 
-// Reads the command line into *options, key script files included; sets no
-// program state. Returns 1, or 0 with the usage error in *error.
+// Reads the command line into *options, key script files included, and
+// checks that a --plot formula and its bounds compile; sets no program state
+// but the compiler's. Returns 1, or 0 with the usage error in *error.
 int readMeshviewOptions(int argc, char *const *argv, MeshviewOptions *options, std::string *error);
 
 // The text of meshview --help.

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "graphing/view_store.h"
 #include "io/graph_file.h"
+#include "io/graph_file_path.h"
 #include "io/settings_file.h"
 #include "platform/console/control_bytes.h"
 #include "platform/console/frontend.h"
@@ -25,9 +26,9 @@ void loadSettingsOrExit() {
   if (!loadSettings(&message)) stopWithMessage(message);
 }
 
-void loadGraphsOrExit(const char *path) {
+void loadGraphsOrExit() {
   std::string message;
-  if (!loadGraphs(&message, path)) stopWithMessage(message);
+  if (!loadGraphs(&message, graphFilePath())) stopWithMessage(message);
 }
 
 void saveGraphsCommand() {

@@ -1,9 +1,12 @@
 // graph_commands.cpp - the Graphs menu's commands on the graphs in memory:
-// add a graph with its first surface, delete one, make one current. The
-// summary window stays open while a graph is current.
+// add a graph with its first surface, delete one, make one current; and the
+// graph --plot adds and shows at start. The summary window stays open while
+// a graph is current.
 #include <cstring>
 
 #include "app/app.h"
+#include "graphing/graphing_mode.h"
+#include "model/formula_graph.h"
 #include "model/graph_views.h"
 #include "model/records.h"
 #include "platform/memory.h"
@@ -108,17 +111,36 @@ void deleteGraph() {
   graphTable.modified = 1;
 }
 
-void loadGraph() {
-  int k = chooseGraph("No graphs to load");
-  if (k < 0) return;
+namespace {
+// Makes graph k current with its summary shown; 0 when there is no memory
+// for the summary (a message box has said so).
+int makeGraphCurrent(int k) {
   if (!openSummaryWindow()) {
     messageBox("Out of memory loading graph");
-    return;
+    return 0;
   }
   invalidateCurrentMeshes();
   graphTable.currentGraph = static_cast<int16_t>(k);
   graphTable.currentSurface = static_cast<int16_t>(graphTable.graphs[k]->surfaceCount > 0 ? 0 : -1);
   showSurfaceSummary();
+  return 1;
+}
+}  // namespace
+
+void loadGraph() {
+  int k = chooseGraph("No graphs to load");
+  if (k >= 0) makeGraphCurrent(k);
+}
+
+void plotFormula(const FormulaSurface &f) {
+  std::string error;
+  int k = addFormulaGraph(f, &error);
+  if (k < 0) {
+    error.pop_back();  // its line end
+    messageBox(error.c_str());
+  } else if (makeGraphCurrent(k)) {
+    graphingMode();
+  }
 }
 
 void addSurfaceCommand() {

@@ -1,7 +1,8 @@
 // meshview_main.cpp - the program entry: reads the command line, which
 // chooses how the platform is provided (terminal or key script, adapter,
-// graphics output) or asks for a picture file, sets the program up as it
-// asks, then runs start-up, which never returns, or the render.
+// graphics output), the graph file, or asks for a picture file, sets the
+// program up as it asks, then runs start-up, which never returns, or the
+// render.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "app/command_line.h"
 #include "app/render_command.h"
 #include "meshview_version.h"
+#include "io/graph_file_path.h"
 #include "platform/command_line/option_table.h"
 #include "platform/files/live_temporaries.h"
 #include "platform/ports/printer_port.h"
@@ -46,13 +48,22 @@ int main(int argc, char **argv) {
     std::puts(MESHVIEW_VERSION_LINE);
     return 0;
   }
+  std::string graphs = GRAPH_FILE_NAME;
+  if (!options.graphs.empty() && !resolveGraphFilePath(options.graphs, &graphs, &error)) {
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, error.c_str());
+    return 1;
+  }
   applyMeshviewOptions(options);
   removeTemporariesOnEndingSignals();  // the terminal, once taken, puts its own handlers in place
-  if (options.render) return render(options.renderOptions);
+  if (options.render) {
+    options.renderOptions.graphs = graphs;
+    return render(options.renderOptions);
+  }
+  chooseGraphFile(graphs);
   if (options.headless) {
     if (!startHeadless(options.script, &error)) return reportUsageError(PROGRAM, error);
   } else if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     return reportUsageError(PROGRAM, "needs a terminal (or --keys for a headless run)");
   }
-  startProgram();
+  startProgram(options.plot ? &*options.plot : nullptr);
 }

@@ -2,6 +2,7 @@
 // commands: each layer's globals back to their start values.
 #include "app/app.h"
 #include "expr/compiled_expr.h"
+#include "io/graph_file_path.h"
 #include "model/records.h"
 #include "model/settings.h"
 #include "model/trig_tables.h"
@@ -23,6 +24,7 @@ void resetProgramState() {
   resetConsole();
   resetMenus();
   resetRecords();
+  resetGraphFilePath();
   resetCompiler();
   resetEvaluator();
   resetSettings();

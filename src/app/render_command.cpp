@@ -1,5 +1,5 @@
 // render_command.cpp - the render command: checks its options, loads the
-// graphs and settings, sets up the view as graphing mode would on the
+// graphs and settings (or makes the one graph of a plot), sets up the view as graphing mode would on the
 // emulated adapter, and writes the picture in the format the output's
 // extension names (PNG, SVG, PDF, an animated GIF turn, or the printer
 // stream), always through a temporary renamed over the output.
@@ -157,7 +157,7 @@ int renderPrinterStream(const RenderOptions &o, std::string *error) {
 
 int checkRenderOptions(const RenderOptions &o, std::string *error) {
   ExportFormat format = exportFormatOf(o.out.c_str());
-  if (o.graph.empty())
+  if (o.graph.empty() && !o.plot)
     *error = "--render needs a graph (its position or its name)";
   else if (o.out.empty())
     *error = "--render needs --out FILE";
@@ -174,11 +174,11 @@ int renderCommand(const RenderOptions &o) {
   ExportFormat format = exportFormatOf(o.out.c_str());
   std::string error;
   startHeadless("", &error);  // no terminal: key tests answer no
-  if (!loadSettings(&error) || !loadGraphFile(o.graphs, &error)) {
+  if (o.plot ? addFormulaGraph(*o.plot, &error) < 0 : !loadSettings(&error) || !loadGraphFile(o.graphs, &error)) {
     std::fprintf(stderr, "meshview: %s", escapeControlBytes(error).c_str());  // the lines may hold the file's bytes
     return 1;
   }
-  int k = findGraph(o.graph);
+  int k = o.plot ? 0 : findGraph(o.graph);
   if (k < 0) {
     std::fprintf(stderr, "meshview: no graph %s in %s\n", o.graph.c_str(), o.graphs.c_str());
     return 2;

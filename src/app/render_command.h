@@ -1,10 +1,12 @@
 // render_command.h - `meshview --render GRAPH --out FILE [options]`: one
 // graph of graph.dat drawn to a picture file without opening the terminal.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "export/scene.h"
 #include "io/graph_file.h"
+#include "model/formula_graph.h"
 
 // The largest picture side --size takes: a picture of that size still fits
 // in memory (about 256 MiB of pixels) while it is drawn.
@@ -19,9 +21,10 @@ struct RenderOptions {
   SceneBackground background = SceneBackground::Black;
   int native = 0, turnStep = -1, printer = -1, hidden = 0;
   std::string quality = "draft";
+  std::optional<FormulaSurface> plot;  // draw this surface alone: no graph file, no setup file
 };
 
-// Checks that the options make a render: a graph, an output whose
+// Checks that the options make a render: a graph or a plot, an output whose
 // extension names a format, --native only for PNG and GIF. Returns 1, or 0
 // with *error (a usage error).
 int checkRenderOptions(const RenderOptions &o, std::string *error);

@@ -1,20 +1,19 @@
 // signal_rescue.cpp - what the program saves when a signal ends it (a
-// hang-up, SIGTERM): changed graphs go to graph.dat.save, written the way
-// Save writes graph.dat but never over it; the next start says the file is
-// there.
+// hang-up, SIGTERM): changed graphs go to graph.dat.save (PATH.save beside
+// the graph file the run works on), written the way Save writes graph.dat
+// but never over it; the next start says the file is there.
 #include <string>
 #include <sys/stat.h>
 
 #include "app/app.h"
 #include "io/graph_file.h"
+#include "io/graph_file_path.h"
 #include "model/records.h"
 #include "platform/console/control_bytes.h"
 #include "platform/console/terminal_signals.h"
 #include "tui/tui.h"
 
 namespace {
-
-constexpr const char *RESCUE_FILE_NAME = "graph.dat.save";
 
 // 1 when both paths name one existing file (a link from one to the other).
 int sameFile(const char *a, const char *b) {
@@ -25,11 +24,11 @@ int sameFile(const char *a, const char *b) {
 
 std::string rescueChangedGraphs() {
   if (!graphTable.modified) return "";
-  std::string error;
-  if (sameFile(RESCUE_FILE_NAME, GRAPH_FILE_NAME))
-    error = std::string(RESCUE_FILE_NAME) + ": is " + GRAPH_FILE_NAME + " itself";
-  else if (writeGraphs(RESCUE_FILE_NAME, &error))
-    return std::string("Meshview: changed graphs saved in ") + RESCUE_FILE_NAME;
+  std::string error, rescue = rescueFilePath();
+  if (sameFile(rescue.c_str(), graphFilePath()))
+    error = rescue + ": is " + graphFilePath() + " itself";
+  else if (writeGraphs(rescue.c_str(), &error))
+    return "Meshview: changed graphs saved in " + rescue;
   return "Meshview: changed graphs not saved: " + escapeControlBytes(error);
 }
 
@@ -42,9 +41,10 @@ void prepareSignalRescue() {
 
 void showRescueNotice() {
   struct stat info;
-  if (stat(RESCUE_FILE_NAME, &info) != 0) return;
+  std::string rescue = rescueFilePath();
+  if (stat(rescue.c_str(), &info) != 0) return;
   setWindow(1, 1, SCREEN_COLS, SCREEN_ROWS);
   moveCursor(1, SCREEN_ROWS);
   setAttribute(ATTR_MENU);
-  consolePrint("%s holds graphs saved at a hang-up", RESCUE_FILE_NAME);
+  consolePrint("%s holds graphs saved at a hang-up", rescue.c_str());
 }

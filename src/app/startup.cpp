@@ -83,7 +83,8 @@ void startUp() {
   buildTrigTables();
 }
 
-void startProgram() {
+void startProgram(const FormulaSurface *plot) {
   startUp();
+  if (plot) plotFormula(*plot);
   runMainMenu(0);
 }

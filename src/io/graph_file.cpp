@@ -13,6 +13,7 @@
 
 #include "expr/compiled_expr.h"
 #include "platform/files/safe_file.h"
+#include "io/graph_file_path.h"
 #include "model/equation_types.h"
 #include "model/records.h"
 #include "model/surface_compile.h"
@@ -378,7 +379,7 @@ int writeGraphs(const char *path, std::string *error) { return replaceUserFile(p
 
 int saveGraphs() {
   std::string error;
-  if (!writeGraphs(GRAPH_FILE_NAME, &error)) return 0;
+  if (!writeGraphs(graphFilePath(), &error)) return 0;
   graphTable.modified = 0;
   return 1;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "io/graph_file_path.h"
 #include "model/graph_views.h"
 #include "model/records.h"
 #include "platform/files/read_file.h"
@@ -108,12 +109,12 @@ void readGraphViews(FILE *file) {
 
 int loadGraphViews(std::string *note) {
   FILE *file;
-  int opened = openUserFile(VIEW_FILE_NAME, &file, note);
+  int opened = openUserFile(viewFilePath().c_str(), &file, note);
   if (opened == OPEN_DONE) {
     readGraphViews(file);
     if (std::ferror(file)) {
       opened = OPEN_REFUSED;
-      *note = std::string(VIEW_FILE_NAME) + ": " + std::strerror(errno);
+      *note = viewFilePath() + ": " + std::strerror(errno);
     }
     std::fclose(file);
   }
@@ -143,7 +144,7 @@ std::string viewFileText() {
 
 int saveGraphViews(std::string *error) {
   keepViewsInGraphFile();
-  return replaceUserFile(VIEW_FILE_NAME, viewFileText(), error);
+  return replaceUserFile(viewFilePath().c_str(), viewFileText(), error);
 }
 
 int renumberGraphViews(std::string *error) {
@@ -151,5 +152,5 @@ int renumberGraphViews(std::string *error) {
   std::string before = viewFileText();
   graphFileMatchesTable();
   std::string after = viewFileText();
-  return after == before || replaceUserFile(VIEW_FILE_NAME, after, error);
+  return after == before || replaceUserFile(viewFilePath().c_str(), after, error);
 }

@@ -1,5 +1,6 @@
 // view_file.h - graph.view, the file beside graph.dat that keeps each graph's
-// view between runs. One line per graph with a kept view:
+// view between runs (NAME.view beside another graph file NAME.dat, see
+// io/graph_file_path.h). One line per graph with a kept view:
 //   POSITION<TAB>NAME<TAB>AZIMUTH ELEVATION FX FY FZ HIDDEN
 // POSITION is the graph's place in the table counting from 1, NAME its name,
 // the angles whole degrees, the axis factors printed so that they read back
@@ -8,8 +9,6 @@
 #pragma once
 #include <cstdio>
 #include <string>
-
-constexpr const char *VIEW_FILE_NAME = "graph.view";
 
 // Reads graph.view after graph.dat. Each line whose position and name match
 // a graph in memory and whose values are in range gives that graph its

@@ -9,6 +9,7 @@
 constexpr int MAX_GRAPHS = 100;        // capacity of GraphTable
 constexpr int MAX_SURFACE_SLOTS = 10;  // slots in a Graph's arrays
 constexpr int MAX_SURFACES = 6;        // surfaces a graph may hold (one per mesh buffer)
+constexpr int MAX_NAME_LENGTH = 20;    // longest graph or surface name the editor takes
 
 // EquationType codes, stored in Surface::type and in graph.dat.
 constexpr char ExplicitCurve = '1';      // y = f(x)

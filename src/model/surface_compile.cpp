@@ -9,9 +9,13 @@
 #include "model/equation_types.h"
 #include "model/records.h"
 
+std::string parseFailureLines(const char *text) {
+  return std::string("error parsing ") + text + "\nerror string is " + errorString + "\n";
+}
+
 char *compileText(const char *text, int16_t xAllowed, int16_t yAllowed, CompiledExpr *out, std::string *failure) {
   if (!compileExpression(text, xAllowed, yAllowed, out)) {
-    *failure = std::string("error parsing ") + text + "\nerror string is " + errorString + "\n";
+    *failure = parseFailureLines(text);
     return nullptr;
   }
   size_t size = std::strlen(BackupBuffer) + 1;

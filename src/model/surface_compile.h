@@ -8,6 +8,10 @@
 
 #include "expr/compiled_expr.h"
 
+// After text failed to compile: "error parsing TEXT" and "error string is
+// MESSAGE", each ending in a line end.
+std::string parseFailureLines(const char *text);
+
 // Compiles text into out with X and Y allowed as the flags say. Returns a new
 // heap string holding the normalised text, or null with *failure set to the
 // lines that say why: "error parsing TEXT" and "error string is MESSAGE", or

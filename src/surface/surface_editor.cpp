@@ -44,7 +44,6 @@ const FieldPlace FIELD_PLACES[FIELD_COUNT] = {
     {2, 13}, {21, 13}, {48, 13}, {16, 15}, {12, 17}, {24, 17}, {36, 17},
 };
 
-constexpr int NAME_LENGTH = 20;
 constexpr int EQUATION_LENGTH = 60;
 constexpr int BOUND_LENGTH = 10;
 constexpr int CENTRE_LENGTH = 10;
@@ -81,10 +80,10 @@ void writeField(int column, int row, int attribute, int width, const char *text)
 
 FieldExit editName(int column, int row, char *&name) {
   writeField(column, row, ATTR_DIALOG, 0, name);
-  FieldExit exit = editString(column, row, name, NAME_LENGTH, 1, FIELD_HELP_FORMULAS);
+  FieldExit exit = editString(column, row, name, MAX_NAME_LENGTH, 1, FIELD_HELP_FORMULAS);
   // The whole field is blanked: after Esc the old name may be shorter than
   // what was typed.
-  writeField(column, row, ATTR_SUMMARY, NAME_LENGTH, name);
+  writeField(column, row, ATTR_SUMMARY, MAX_NAME_LENGTH, name);
   return exit;
 }
 

@@ -51,7 +51,7 @@ TEST_F(CommandLineTest, ABadCommandLineIsAUsageError) {
       {__LINE__, MESHVIEW_BINARY, "--keys-file none.txt", "key script none.txt: No such file or directory"},
       {__LINE__, MESHVIEW_BINARY, "--keys-file big.txt", "key script big.txt: more than 1048576 bytes"},
       {__LINE__, MESHVIEW_BINARY, "--keys", "--keys needs a value"},
-      {__LINE__, MESHVIEW_BINARY, "--keys q stray", "unexpected argument stray"},
+      {__LINE__, MESHVIEW_BINARY, "--keys q g.dat stray", "unexpected argument stray"},
       {__LINE__, MESHVIEW_BINARY, "--keys q --size 10x10", "--size goes with --render"},
       {__LINE__, MESHVIEW_BINARY, "--render 1 --out a.png --keys q", "--keys does not go with --render"},
       {__LINE__, MESHVIEW_BINARY, "--render 1 --out a.png --frobnicate", "unknown option --frobnicate"},
@@ -107,7 +107,8 @@ TEST_F(CommandLineTest, AFailureWhileRunningGivesTheSystemsReason) {
        "meshview: nowhere/a.png: No such file or directory\n"},
       {__LINE__, MESHVIEW_BINARY, "--render 1 --out a.png --graphs none.dat",
        "meshview: none.dat: No such file or directory\n"},
-      {__LINE__, MESHVIEW_BINARY, "--render 1 --out a.png --graphs folder", "meshview: folder: Is a directory\n"},
+      {__LINE__, MESHVIEW_BINARY, "--render 1 --out a.png --graphs folder",  // a directory stands for its graph.dat
+       "meshview: folder/graph.dat: No such file or directory\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);

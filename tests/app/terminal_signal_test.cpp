@@ -1,6 +1,7 @@
 // terminal_signal_test.cpp - signals and stops of the real program in a real
 // terminal (tmux): a signal that ends it gives the terminal back and first
-// saves changed graphs to graph.dat.save, which the next start mentions;
+// saves changed graphs to graph.dat.save (PATH.save for a graph file named
+// on the command line), which the next start mentions;
 // Ctrl-Z and SIGTSTP give the terminal back and take it again on continue;
 // keys typed under the too-small notice are dropped; a save past the file
 // size limit fails and the program goes on.
@@ -193,6 +194,30 @@ TEST_F(TerminalSignalTest, ASavePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
   ASSERT_TRUE(keyUntil("q", "Exit from Meshview"));
   ASSERT_TRUE(keyUntil("Enter", "exit=0"));
   expectTerminalGivenBack();
+}
+
+TEST_F(TerminalSignalTest, TheRescueCopyOfAGraphFileNamedOnTheCommandLineIsBesideIt) {
+  std::filesystem::create_directory(dir / "sub");
+  std::ofstream(dir / "sub/g.dat") << TWO_GRAPHS;
+  auto startOn = [&] {
+    startPane(100, 30, "cd '" + dir.path.string() + "' && '" MESHVIEW_BINARY "' sub/g.dat");
+    findProgram();
+  };
+  startOn();
+  ASSERT_TRUE(waitFor("Memory:"));
+  deleteFirstGraph();
+  signal(SIGTERM);
+  ASSERT_TRUE(waitFor("changed graphs saved in sub/g.dat.save")) << capture();
+  EXPECT_EQ(readWholeFile(dir / "sub/g.dat"), TWO_GRAPHS);
+  EXPECT_NE(readWholeFile(dir / "sub/g.dat.save").find("H\n"), std::string::npos);
+  EXPECT_EQ(files(), "sub ");
+
+  TerminalSignalTest::TearDown();
+  server = uniqueServerName("meshview-signal-");
+  pid.clear();
+  startOn();
+  ASSERT_TRUE(waitFor("Memory:"));
+  EXPECT_NE(screenRow(capture(), 25).find("sub/g.dat.save holds graphs saved at a hang-up"), std::string::npos);
 }
 
 }  // namespace
