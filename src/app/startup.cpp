@@ -81,5 +81,5 @@ void startUp() {
 
 void startProgram() {
   startUp();
-  runMainMenu(0);
+  runMainMenu(0, quitProgram);
 }
