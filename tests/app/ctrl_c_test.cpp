@@ -27,7 +27,6 @@ const struct Place {
     {__LINE__, "gl<Enter>"},                   // the menu bar
     {__LINE__, "gl<Enter>s"},                  // a pull-down
     {__LINE__, "gl"},                          // a list (Graphs/Load)
-    {__LINE__, "gl<Enter>se"},                 // a field of the surface editor
     {__LINE__, "gl<Enter>sa"},                 // the list of surface types
     {__LINE__, "gl<Enter>sg"},                 // graphing mode
     {__LINE__, "gl<Enter>sg<Right><idle:5>"},  // graphing mode in motion

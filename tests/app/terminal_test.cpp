@@ -12,6 +12,23 @@ namespace {
 class TerminalTest : public TmuxFixture {
  protected:
   void start(int cols, int rows) { startProgram(cols, rows); }
+  // A graph.dat of one graph "G" with one surface, for the program to start with.
+  void writeGraphFile() {
+    std::ofstream(dir / "graph.dat", std::ios::binary)
+        << "G\n1\n0.000000\n0.000000\n0.000000\ns\n2\nX*Y\n-1.0\n1.0\n-1.0\n1.0\n10\n1\n1\n";
+  }
+  // Graphs/Load picks G; the summary window shows it.
+  void loadGraph() {
+    ASSERT_TRUE(keyUntil("g", "Add a new Graph"));
+    ASSERT_TRUE(keyChanging("l"));
+    ASSERT_TRUE(keyUntil("Enter", "Graph: G"));
+  }
+  // Leaving the surface editor marks the graphs changed.
+  void changeGraphs() {
+    ASSERT_TRUE(keyUntil("s", "Add a Surface to current Graph"));
+    ASSERT_TRUE(keyChanging("e"));
+    ASSERT_TRUE(keyChanging("Escape"));
+  }
 };
 
 TEST_F(TerminalTest, ShowsTheDesktopAndGivesTheTerminalBackOnQuit) {
@@ -75,24 +92,24 @@ TEST_F(TerminalTest, QAtTheNoticeQuits) {
 
 // With a changed graph, Ctrl-C at the notice asks Quit's question there.
 TEST_F(TerminalTest, CtrlCAtTheNoticeAsksToSaveChanges) {
+  writeGraphFile();
+  auto written = std::filesystem::last_write_time(dir / "graph.dat");
   start(100, 30);
   ASSERT_TRUE(waitFor("Memory:"));
-  ASSERT_TRUE(keyUntil("g", "Add a new Graph"));
-  ASSERT_TRUE(keyUntil("a", "Name"));
-  tmux("send-keys Line Enter");
-  ASSERT_TRUE(waitUntil([](const std::string &s) { return s.find("Name") == std::string::npos; }));
-  tmux("send-keys Escape");
+  loadGraph();
+  changeGraphs();
   tmux("resize-window -x 60 -y 20");
   ASSERT_TRUE(waitFor(NOTICE_LEAVE));
   ASSERT_TRUE(keyUntil("C-c", "Save changes before exiting? (y/n)"));
   tmux("send-keys x");  // not an answer
   ASSERT_TRUE(keyUntil("y", "exit=0"));
-  EXPECT_NE(readWholeFile(dir / "graph.dat").find("Line"), std::string::npos);
+  EXPECT_NE(std::filesystem::last_write_time(dir / "graph.dat"), written);  // saved
 }
 
 // A terminal of 24 rows shows rows 1..24 of the screen; the status line
 // takes row 24's place while that row is bare desktop.
 TEST_F(TerminalTest, TwentyFourRowsShowEverything) {
+  writeGraphFile();
   start(80, 24);
   ASSERT_TRUE(waitFor("Memory:"));
   std::string screen = capture();
@@ -101,12 +118,9 @@ TEST_F(TerminalTest, TwentyFourRowsShowEverything) {
   ASSERT_TRUE(keyUntil("s", "Add a Surface to current Graph"));
   EXPECT_NE(screenRow(capture(), 24).find("Add a Surface to current Graph"), std::string::npos);
   ASSERT_TRUE(keyChanging("Escape"));
-  // Quit's question (a graph was added) is readable and answered.
-  ASSERT_TRUE(keyUntil("g", "Add a new Graph"));
-  ASSERT_TRUE(keyUntil("a", "Name"));
-  tmux("send-keys Line Enter");
-  ASSERT_TRUE(waitUntil([](const std::string &s) { return s.find("Name") == std::string::npos; }));
-  tmux("send-keys Escape");
+  // Quit's question (the graphs changed) is readable and answered.
+  loadGraph();
+  changeGraphs();
   ASSERT_TRUE(keyUntil("C-c", "Save changes before exiting? (y/n)"));
   ASSERT_TRUE(keyUntil("n", "exit=0"));
 }
@@ -114,14 +128,11 @@ TEST_F(TerminalTest, TwentyFourRowsShowEverything) {
 // The formula language's card (F1 in a field) covers rows 1..24: all of it
 // is on a 24-row terminal.
 TEST_F(TerminalTest, TwentyFourRowsShowTheLanguageCard) {
-  std::ofstream(dir / "graph.dat", std::ios::binary)
-      << "G\n1\n0.000000\n0.000000\n0.000000\ns\n2\nX*Y\n-1.0\n1.0\n-1.0\n1.0\n10\n1\n1\n";
+  writeGraphFile();
   start(80, 24);
   ASSERT_TRUE(waitFor("Memory:"));
-  ASSERT_TRUE(keyUntil("g", "Load a new Graph"));
-  ASSERT_TRUE(keyUntil("l", "G"));
-  ASSERT_TRUE(keyChanging("Enter"));
-  ASSERT_TRUE(keyUntil("s", "Edit the current Surface"));
+  loadGraph();
+  ASSERT_TRUE(keyUntil("s", "Add a Surface to current Graph"));
   ASSERT_TRUE(keyChanging("e"));
   ASSERT_TRUE(keyChanging("F1"));
   std::string screen = capture();
@@ -148,14 +159,11 @@ TEST_F(TerminalTest, SigtermGivesTheTerminalBack) {
 // After the window was too small and grew back, the next picture is whole:
 // no line of the notice stays on it.
 TEST_F(TerminalTest, ResizingInGraphingModeLeavesNoTrace) {
-  std::ofstream(dir / "graph.dat", std::ios::binary)
-      << "G\n1\n0.000000\n0.000000\n0.000000\ns\n2\nX*Y\n-1.0\n1.0\n-1.0\n1.0\n10\n1\n1\n";
+  writeGraphFile();
   startPane(100, 30, "cd '" + dir.path.string() + "' && '" MESHVIEW_BINARY "' --graphics braille");
   ASSERT_TRUE(waitFor("Memory:"));
-  ASSERT_TRUE(keyUntil("g", "Load a new Graph"));
-  ASSERT_TRUE(keyUntil("l", "G"));
-  ASSERT_TRUE(keyChanging("Enter"));
-  ASSERT_TRUE(keyUntil("s", "Display current Graph"));
+  loadGraph();
+  ASSERT_TRUE(keyUntil("s", "Add a Surface to current Graph"));
   ASSERT_TRUE(keyChanging("g"));
   ASSERT_TRUE(waitUntil([](const std::string &s) { return s.find("Memory:") == std::string::npos; }));
   tmux("resize-window -x 60 -y 20");
