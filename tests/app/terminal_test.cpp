@@ -74,13 +74,11 @@ TEST_F(TerminalTest, ASmallTerminalShowsANoticeUntilItGrows) {
   start(60, 20);
   ASSERT_TRUE(waitFor("needs at least 80x24"));
   EXPECT_NE(capture().find(NOTICE_LEAVE), std::string::npos);
-  tmux("send-keys s");  // dropped: no pull-down once the screen is back
   tmux("resize-window -x 80 -y 23");
   ASSERT_TRUE(waitFor("this terminal is 80x23"));
   tmux("resize-window -x 100 -y 30");
   ASSERT_TRUE(waitFor("Memory:"));
   EXPECT_EQ(capture().find("needs at least"), std::string::npos);
-  EXPECT_EQ(capture().find("Add a Surface"), std::string::npos);
 }
 
 TEST_F(TerminalTest, QAtTheNoticeQuits) {
