@@ -14,7 +14,6 @@ class ScreenFitTest : public testing::Test {
     for (auto &row : model)
       for (auto &cell : row) cell[0] = 0xB1, cell[1] = 0x17;  // desktop
     fill(0, 0, " About    Surface    Graphs    Options    Quit", 0x70);
-    fill(24, 0, "", 0x70);
     fill(24, 0, "Delete a Surface from current Graph", 0x70);
     put(24, 59, "Memory: 7793856", 0x70);
   }
