@@ -86,5 +86,5 @@ void startUp() {
 void startProgram(const FormulaSurface *plot) {
   startUp();
   if (plot) plotFormula(*plot);
-  runMainMenu(0);
+  runMainMenu(0, quitProgram);
 }

@@ -2,6 +2,8 @@
 // letters pick titles, Left and Right move along the bar, Enter or Down opens
 // a pull-down whose chosen entry's command runs with the pull-down closed.
 // A click on a title opens its pull-down; a click on an entry picks it.
+// A quit request (Ctrl-C), once Esc has closed what was open, runs the
+// quit handler.
 #include <cctype>
 
 #include "platform/console/console.h"
@@ -95,8 +97,12 @@ int runPullDown(int n) {
   }
 }
 
-void runMainMenu(int n) {
+void runMainMenu(int n, MenuHandler onQuitRequest) {
   for (;;) {
+    if (takeQuitRequest()) {
+      onQuitRequest();
+      continue;
+    }
     setWindow(1, 1, SCREEN_COLS, SCREEN_ROWS);
     moveCursor(60, SCREEN_ROWS);
     setAttribute(ATTR_MENU);
@@ -104,6 +110,10 @@ void runMainMenu(int n) {
     drawSelectedTitle(n);
 
     int key = readKeyOrMouse();
+    if (key == KEY_ESC && takeQuitRequest()) {
+      onQuitRequest();
+      continue;
+    }
     while (keyWaiting()) readKey();  // type-ahead is discarded on the bar
 
     int clicked = key == KEY_MOUSE ? clickedMenuTitle() : -1;

@@ -83,8 +83,9 @@ int pullDownList(int left, int top, int right, int bottom, int count, char *cons
 // Runs the pull-down of title n, and its neighbours on Left and Right; calls
 // the chosen handler. Returns the title selected afterwards.
 int runPullDown(int n);
-// The main loop; never returns.
-[[noreturn]] void runMainMenu(int selected);
+// The main loop; never returns. onQuitRequest runs when Ctrl-C has asked
+// to quit.
+[[noreturn]] void runMainMenu(int selected, MenuHandler onQuitRequest);
 
 #include "tui/choice_list.h"
 #include "tui/fields.h"

@@ -124,7 +124,7 @@ TEST_F(TerminalSignalTest, KeysTypedUnderTheTooSmallNoticeAreDropped) {
   start(100, 30);
   ASSERT_TRUE(waitFor("Memory:"));
   tmux("resize-window -x 60 -y 20");
-  ASSERT_TRUE(waitFor("needs a terminal of at least 80x25"));
+  ASSERT_TRUE(waitFor("needs at least 80x24"));
   // Graphs, Delete, Enter: one key at a time, as the menus take them; the
   // pauses give the program time to read each.
   for (const char *key : {"g", "d", "Enter"}) {

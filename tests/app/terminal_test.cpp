@@ -1,7 +1,10 @@
 // terminal_test.cpp - the real program in a real terminal: tmux runs it,
 // send-keys types and capture-pane reads the screen. Checks the desktop,
-// keys decoded from the terminal, the notice in a small terminal, and that
-// the terminal is given back with the banner line on Quit and on SIGTERM.
+// keys decoded from the terminal, a terminal of 24 rows, the notice in a
+// small terminal and quitting from it, Ctrl-C, a resize in graphing mode, and
+// that the terminal is given back with the banner line on Quit and on SIGTERM.
+#include <fstream>
+
 #include "tmux_fixture.h"
 
 namespace {
@@ -9,6 +12,23 @@ namespace {
 class TerminalTest : public TmuxFixture {
  protected:
   void start(int cols, int rows) { startProgram(cols, rows); }
+  // A graph.dat of one graph "G" with one surface, for the program to start with.
+  void writeGraphFile() {
+    std::ofstream(dir / "graph.dat", std::ios::binary)
+        << "G\n1\n0.000000\n0.000000\n0.000000\ns\n2\nX*Y\n-1.0\n1.0\n-1.0\n1.0\n10\n1\n1\n";
+  }
+  // Graphs/Load picks G; the summary window shows it.
+  void loadGraph() {
+    ASSERT_TRUE(keyUntil("g", "Add a new Graph"));
+    ASSERT_TRUE(keyChanging("l"));
+    ASSERT_TRUE(keyUntil("Enter", "Graph: G"));
+  }
+  // Leaving the surface editor marks the graphs changed.
+  void changeGraphs() {
+    ASSERT_TRUE(keyUntil("s", "Add a Surface to current Graph"));
+    ASSERT_TRUE(keyChanging("e"));
+    ASSERT_TRUE(keyChanging("Escape"));
+  }
 };
 
 TEST_F(TerminalTest, ShowsTheDesktopAndGivesTheTerminalBackOnQuit) {
@@ -48,12 +68,77 @@ TEST_F(TerminalTest, ExtendedKeysFromTheTerminalReachTheMenus) {
   ASSERT_TRUE(keyUntil("Enter", "exit=0"));
 }
 
+const char NOTICE_LEAVE[] = "Enlarge the window, or press q to quit.";
+
 TEST_F(TerminalTest, ASmallTerminalShowsANoticeUntilItGrows) {
   start(60, 20);
-  ASSERT_TRUE(waitFor("needs a terminal of at least 80x25"));
+  ASSERT_TRUE(waitFor("needs at least 80x24"));
+  EXPECT_NE(capture().find(NOTICE_LEAVE), std::string::npos);
+  tmux("resize-window -x 80 -y 23");
+  ASSERT_TRUE(waitFor("this terminal is 80x23"));
   tmux("resize-window -x 100 -y 30");
   ASSERT_TRUE(waitFor("Memory:"));
-  EXPECT_EQ(capture().find("needs a terminal"), std::string::npos);
+  EXPECT_EQ(capture().find("needs at least"), std::string::npos);
+}
+
+TEST_F(TerminalTest, QAtTheNoticeQuits) {
+  start(60, 20);
+  ASSERT_TRUE(waitFor(NOTICE_LEAVE));
+  ASSERT_TRUE(keyUntil("q", "exit=0"));
+  EXPECT_EQ(screenRow(capture(), 2), "Meshview v1.0");
+}
+
+// With a changed graph, Ctrl-C at the notice asks Quit's question there.
+TEST_F(TerminalTest, CtrlCAtTheNoticeAsksToSaveChanges) {
+  writeGraphFile();
+  auto written = std::filesystem::last_write_time(dir / "graph.dat");
+  start(100, 30);
+  ASSERT_TRUE(waitFor("Memory:"));
+  loadGraph();
+  changeGraphs();
+  tmux("resize-window -x 60 -y 20");
+  ASSERT_TRUE(waitFor(NOTICE_LEAVE));
+  ASSERT_TRUE(keyUntil("C-c", "Save changes before exiting? (y/n)"));
+  tmux("send-keys x");  // not an answer
+  ASSERT_TRUE(keyUntil("y", "exit=0"));
+  EXPECT_NE(std::filesystem::last_write_time(dir / "graph.dat"), written);  // saved
+}
+
+// A terminal of 24 rows shows rows 1..24 of the screen; the status line
+// takes row 24's place while that row is bare desktop.
+TEST_F(TerminalTest, TwentyFourRowsShowEverything) {
+  writeGraphFile();
+  start(80, 24);
+  ASSERT_TRUE(waitFor("Memory:"));
+  std::string screen = capture();
+  EXPECT_EQ(screenRow(screen, 1).substr(0, 46), " About    Surface    Graphs    Options    Quit");
+  EXPECT_NE(screenRow(screen, 24).find("Memory:"), std::string::npos);
+  ASSERT_TRUE(keyUntil("s", "Add a Surface to current Graph"));
+  EXPECT_NE(screenRow(capture(), 24).find("Add a Surface to current Graph"), std::string::npos);
+  ASSERT_TRUE(keyChanging("Escape"));
+  // Quit's question (the graphs changed) is readable and answered.
+  loadGraph();
+  changeGraphs();
+  ASSERT_TRUE(keyUntil("C-c", "Save changes before exiting? (y/n)"));
+  ASSERT_TRUE(keyUntil("n", "exit=0"));
+}
+
+// The formula language's card (F1 in a field) covers rows 1..24: all of it
+// is on a 24-row terminal.
+TEST_F(TerminalTest, TwentyFourRowsShowTheLanguageCard) {
+  writeGraphFile();
+  start(80, 24);
+  ASSERT_TRUE(waitFor("Memory:"));
+  loadGraph();
+  ASSERT_TRUE(keyUntil("s", "Add a Surface to current Graph"));
+  ASSERT_TRUE(keyChanging("e"));
+  ASSERT_TRUE(keyChanging("F1"));
+  std::string screen = capture();
+  EXPECT_EQ(screenRow(screen, 1).substr(0, 3), "╔");
+  EXPECT_EQ(screenRow(screen, 24).substr(0, 3), "╚") << screen;
+  // Ctrl-C closes the card and the editor, whose leaving marks the graphs changed.
+  ASSERT_TRUE(keyUntil("C-c", "Save changes before exiting? (y/n)"));
+  ASSERT_TRUE(keyUntil("n", "exit=0"));
 }
 
 TEST_F(TerminalTest, SigtermGivesTheTerminalBack) {
@@ -67,6 +152,25 @@ TEST_F(TerminalTest, SigtermGivesTheTerminalBack) {
   EXPECT_EQ(screenRow(screen, 1), "before-start");
   EXPECT_EQ(screenRow(screen, 2), "Meshview v1.0");
   EXPECT_EQ(screen.find("Memory:"), std::string::npos);
+}
+
+// After the window was too small and grew back, the next picture is whole:
+// no line of the notice stays on it.
+TEST_F(TerminalTest, ResizingInGraphingModeLeavesNoTrace) {
+  writeGraphFile();
+  startPane(100, 30, "cd '" + dir.path.string() + "' && '" MESHVIEW_BINARY "' --graphics braille");
+  ASSERT_TRUE(waitFor("Memory:"));
+  loadGraph();
+  ASSERT_TRUE(keyUntil("s", "Add a Surface to current Graph"));
+  ASSERT_TRUE(keyChanging("g"));
+  ASSERT_TRUE(waitUntil([](const std::string &s) { return s.find("Memory:") == std::string::npos; }));
+  tmux("resize-window -x 60 -y 20");
+  ASSERT_TRUE(waitFor(NOTICE_LEAVE));
+  tmux("resize-window -x 100 -y 30");
+  EXPECT_TRUE(waitUntil([](const std::string &s) { return s.find("Meshview") == std::string::npos; })) << capture();
+  std::string screen = capture();
+  EXPECT_EQ(screen.find("Enlarge"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("\xe2\xa0"), std::string::npos) << screen;  // still the picture (braille)
 }
 
 }  // namespace

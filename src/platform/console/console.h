@@ -60,3 +60,20 @@ void insertLine();
 // code. keyWaiting answers whether a code is waiting (1) or not (0).
 int readKeyByte();
 int keyWaiting();
+
+// Ctrl-C (code 0x03, from the terminal or a key script) asks the program to
+// quit: the read that meets it gives Esc and records a quit request; while
+// the request stands, reads give Esc (at most QUIT_ESCAPES of them, so that
+// a reader that ignores Esc reads real keys again) and closes whatever is
+// open. The main loop takes the request and asks Quit's question.
+constexpr int KEY_CTRL_C = 0x03;
+constexpr int QUIT_ESCAPES = 16;
+void requestQuit();
+int takeQuitRequest();  // 1 when a quit was asked for; the request is cleared
+
+// A question that must be answerable even on a terminal too small to show the
+// screen: the terminal's notice shows text and lets the answer keys (and
+// Ctrl-C) through. nullptr ends it.
+void setUrgentQuestion(const char *text, const char *answerKeys);
+const char *urgentQuestion();
+const char *urgentAnswerKeys();

@@ -1,5 +1,6 @@
 // terminal.cpp - the terminal front end: shows the 80x25 console model at
-// the top left of the terminal through ncursesw and reads keys as raw bytes.
+// the top left of the terminal through ncursesw (on 24 rows as screen_fit
+// lays it out) and reads keys as raw bytes.
 // The terminal is taken over lazily, at the first key read or test, so that
 // everything start-up prints (the banner, a failure message) goes to the
 // normal screen. Output is sent only when the program reads or tests for a
@@ -12,7 +13,9 @@
 // Signals are acted on where keys are awaited (terminal_signals): an ending
 // signal runs the rescue and gives the terminal back, Ctrl-Z (a byte in raw
 // mode) or SIGTSTP gives it back, stops, and on continue takes it again and
-// repaints the same screen. Keys typed under the too-small notice are dropped.
+// repaints the same screen. Keys typed under the too-small notice are dropped,
+// but for q and Ctrl-C, which ask to quit, and the answers to an urgent
+// question, which the notice shows.
 #include "platform/console/terminal.h"
 
 #include <clocale>
@@ -33,6 +36,7 @@
 #include "platform/graphics/graphics_present.h"
 #include "platform/console/key_decode.h"
 #include "platform/console/mouse.h"
+#include "platform/console/screen_fit.h"
 #include "platform/console/terminal_colours.h"
 #include "platform/console/terminal_input.h"
 #include "platform/console/terminal_signals.h"
@@ -54,18 +58,21 @@ long long nowNs() {
 }
 
 struct TerminalState {
-  int active = 0;                                // initscr done, not yet ended
-  uint8_t shown[SCREEN_ROWS][SCREEN_COLS][2]{};  // what the terminal shows
-  int shownValid = 0;                            // shown[] matches the terminal
-  uint32_t shownGeneration = 0;                  // consoleGeneration when last shown
-  long long lastPollNs = 0;                      // when the terminal was last asked for keys
-  int outputFd = STDOUT_FILENO;                  // where the terminal's bytes go
-  int inputFd = STDIN_FILENO;                    // where its keys come from
-  int silentReads = 0;                           // input ready but no byte, in a row
-  int tooSmall = 0;                              // the notice is up instead of the screen
-  int pairs[16][16]{};                           // ncurses pair per colour, 0 = not made
-  std::vector<unsigned char> input;              // bytes read and not yet decoded
-  std::deque<int> codes;                         // decoded key codes not yet read
+  int active = 0;                    // initscr done, not yet ended
+  ScreenCells shown{};               // what the terminal shows
+  ScreenCells fitted{};              // the model as laid out on the terminal
+  int shownValid = 0;                // shown[] matches the terminal
+  int shownRows = 0;                 // rows of shown[] on the terminal
+  uint32_t shownGeneration = 0;      // consoleGeneration when last shown
+  long long lastPollNs = 0;          // when the terminal was last asked for keys
+  int outputFd = STDOUT_FILENO;      // where the terminal's bytes go
+  int inputFd = STDIN_FILENO;        // where its keys come from
+  int silentReads = 0;               // input ready but no byte, in a row
+  int tooSmall = 0;                  // the notice is up instead of the screen
+  int quitAsked = 0;                 // q or Ctrl-C typed at the notice, not yet read
+  int pairs[16][16]{};               // ncurses pair per colour, 0 = not made
+  std::vector<unsigned char> input;  // bytes read and not yet decoded
+  std::deque<int> codes;             // decoded key codes not yet read
 };
 TerminalState term;
 
@@ -153,28 +160,53 @@ void start(const char *termName = nullptr, FILE *out = nullptr, FILE *in = nullp
   armEmergencyRestore(haveModes ? &found : nullptr);
 }
 
+// The notice in short lines (ncurses wraps a line wider than the terminal),
+// in the terminal's own colours so that any terminal shows it.
 void showTooSmall(int cols, int rows) {
+  attrset(A_NORMAL);
   erase();
-  mvprintw(0, 0, "Meshview needs a terminal of at least %dx%d;", SCREEN_COLS, SCREEN_ROWS);
-  mvprintw(1, 0, "this one is %dx%d. Please make it larger.", cols, rows);
+  mvprintw(0, 0, "Meshview needs at least %dx%d;", SCREEN_COLS, MIN_TERMINAL_ROWS);
+  mvprintw(1, 0, "this terminal is %dx%d.", cols, rows);
+  if (const char *question = urgentQuestion())
+    mvprintw(3, 0, "%s", question);
+  else
+    mvprintw(3, 0, "Enlarge the window, or press q to quit.");
   refresh();
+}
+
+// A byte typed under the notice: what goes on to the program, or -1.
+int keyAtNotice(int c) {
+  const char *answers = urgentAnswerKeys();
+  if (c == KEY_CTRL_C || (!answers && (c == 'q' || c == 'Q'))) {
+    if (term.quitAsked) return -1;  // one request at a time
+    term.quitAsked = 1;
+    return KEY_CTRL_C;
+  }
+  if (answers && c > 0 && std::strchr(answers, c)) return c;
+  return -1;
 }
 
 void presentText() {
   if (term.shownValid && term.shownGeneration == consoleGeneration) return;  // nothing new
-  for (int r = 0; r < SCREEN_ROWS; r++)
+  int rows, cols;
+  getmaxyx(stdscr, rows, cols);
+  (void)cols;
+  TextInfo info;
+  readTextInfo(&info);
+  int row = info.winTop + info.curY - 2, col = info.winLeft + info.curX - 2;
+  int shownRows = fitScreen(screenCells, rows, term.fitted, &row);
+  if (shownRows != term.shownRows) term.shownValid = 0;
+  for (int r = 0; r < shownRows; r++)
     for (int c = 0; c < SCREEN_COLS; c++) {
-      const uint8_t *cell = screenCells[r][c];
+      const uint8_t *cell = term.fitted[r][c];
       if (term.shownValid && cell[0] == term.shown[r][c][0] && cell[1] == term.shown[r][c][1]) continue;
       drawCell(r, c, cell[0], cell[1]);
       term.shown[r][c][0] = cell[0];
       term.shown[r][c][1] = cell[1];
     }
   term.shownValid = 1;
+  term.shownRows = shownRows;
   term.shownGeneration = consoleGeneration;
-  TextInfo info;
-  readTextInfo(&info);
-  int row = info.winTop + info.curY - 2, col = info.winLeft + info.curX - 2;
   curs_set(1);
   move(row, col);
   refresh();
@@ -184,18 +216,22 @@ void present() {
   if (!term.active) start();
   int rows, cols;
   getmaxyx(stdscr, rows, cols);
-  if (rows < SCREEN_ROWS || cols < SCREEN_COLS) {
-    showTooSmall(cols, rows);
+  if (rows < MIN_TERMINAL_ROWS || cols < SCREEN_COLS) {
     if (!term.tooSmall) {  // keys typed ahead would act unseen: dropped
       term.codes.clear();
       term.input.clear();
+      term.quitAsked = 0;
+      if (graphicsActive()) graphicsHide();
+      clearok(curscr, TRUE);  // pixels ncurses does not know of go too
     }
+    showTooSmall(cols, rows);
     term.tooSmall = 1;
     return;
   }
   if (term.tooSmall) {
     term.tooSmall = 0;
     terminalRedrawText();
+    graphicsForgetShown();  // the next picture is drawn whole
   }
   if (graphicsActive()) {
     graphicsPresent(0);
@@ -270,7 +306,11 @@ void pumpKeys(int block) {
       term.input.clear();
       continue;
     }
-    if (term.tooSmall) continue;  // nothing acts while the screen cannot be seen
+    if (term.tooSmall) {  // nothing else acts while the screen cannot be seen
+      int key = keyAtNotice(c);
+      if (key >= 0) term.codes.push_back(key);
+      continue;
+    }
     term.input.push_back(static_cast<unsigned char>(c));
   }
 }
@@ -316,6 +356,7 @@ void actOnSignals() {
 int popCode() {
   int code = term.codes.front();
   term.codes.pop_front();
+  if (code == KEY_CTRL_C) term.quitAsked = 0;
   return code;
 }
 }  // namespace

@@ -134,6 +134,11 @@ void resetGraphicsDisplay() { display = PresentState(); }
 
 void graphicsForgetShown() { display.shownValid = 0; }
 
+void graphicsHide() {
+  if (display.output == OUTPUT_KITTY && display.shownValid) writeRaw(kittyDeleteCommand());
+  display.shownValid = 0;
+}
+
 void drawBrailleScreen(const BrailleCell *cells, const PictureArea &area, int cols, int rows, const int pairs[16],
                        int fillAround) {
   const attr_t bright = COLORS < 16 ? A_BOLD : A_NORMAL;
@@ -192,8 +197,7 @@ void graphicsPresent(int force) {
 // clears it, blanks the curses screen, then has ncurses repaint the text
 // screen in full.
 void graphicsLeaveTerminal() {
-  if (display.output == OUTPUT_KITTY)
-    terminalWriteRaw(kittyDeleteCommand(), static_cast<long>(std::string(kittyDeleteCommand()).size()));
+  if (display.output == OUTPUT_KITTY) writeRaw(kittyDeleteCommand());
   static const char reset[] = "\x1b[0m\x1b[H\x1b[2J";
   terminalWriteRaw(reset, sizeof reset - 1);
   vid_attr(A_NORMAL, 0, nullptr);  // curses' idea of the attributes matches the reset

@@ -9,3 +9,6 @@ void graphicsPresent(int force);
 // The picture is no longer on the screen (the terminal was given back and
 // taken again): the next present draws it in full.
 void graphicsForgetShown();
+// Takes the picture off the screen where the terminal keeps it apart from
+// the text (kitty); the next present draws it in full.
+void graphicsHide();
