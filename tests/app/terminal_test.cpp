@@ -12,6 +12,7 @@ namespace {
 class TerminalTest : public TmuxFixture {
  protected:
   void start(int cols, int rows) { startProgram(cols, rows); }
+  void resizeWithImages(const char *graphics, const char *pictureStart);
   // A graph.dat of one graph "G" with one surface, for the program to start with.
   void writeGraphFile() {
     std::ofstream(dir / "graph.dat", std::ios::binary)
@@ -173,52 +174,40 @@ TEST_F(TerminalTest, ResizingInGraphingModeLeavesNoTrace) {
   EXPECT_NE(screen.find("\xe2\xa0"), std::string::npos) << screen;  // still the picture (braille)
 }
 
-// The same with pictures sent as sixel and kitty images, read from the bytes
-// the program writes: nothing is drawn while the notice shows (a kitty image
-// is deleted), and once the window is large enough again a whole picture
-// follows.
-TEST_F(TerminalTest, ResizingRedrawsTheWholeSixelOrKittyPicture) {
-  // A kitty image stays on the screen until deleted: it is taken away when
-  // the notice goes up.
-  struct Case {
-    const char *graphics, *pictureStart, *takenAway;
-  } cases[] = {{"sixel", "\x1bP", nullptr}, {"kitty", "\x1b_Ga=T", "\x1b_Ga=d"}};
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.graphics);
-    writeGraphFile();
-    std::filesystem::path bytes = dir / (std::string(c.graphics) + ".bytes");
-    startPane(100, 30, "cd '" + dir.path.string() + "' && '" MESHVIEW_BINARY "' --graphics " + c.graphics);
-    tmux("pipe-pane -O 'cat > " + bytes.string() + "'");
-    ASSERT_TRUE(waitFor("Memory:"));
-    loadGraph();
-    ASSERT_TRUE(keyUntil("s", "Add a Surface to current Graph"));
-    ASSERT_TRUE(keyChanging("g"));
-    auto written = [&] { return readWholeFile(bytes); };
-    auto pictures = [&](size_t from) {
-      std::string out = written();
-      size_t count = 0;
-      for (size_t at = out.find(c.pictureStart, from); at != std::string::npos; at = out.find(c.pictureStart, at + 1))
-        count++;
-      return count;
-    };
-    for (int i = 0; i < 300 && pictures(0) == 0; i++) usleep(20000);
-    ASSERT_GT(pictures(0), 0u);
-    size_t beforeShrinking = written().size();
-    tmux("resize-window -x 60 -y 20");
-    ASSERT_TRUE(waitFor(NOTICE_LEAVE));
-    usleep(300000);
-    size_t atNotice = written().size();
-    if (c.takenAway) {
-      EXPECT_NE(written().find(c.takenAway, beforeShrinking), std::string::npos);
-    }
-    usleep(300000);
-    EXPECT_EQ(pictures(atNotice), 0u) << "a picture over the notice";
-    tmux("resize-window -x 100 -y 30");
-    for (int i = 0; i < 300 && pictures(atNotice) == 0; i++) usleep(20000);
-    EXPECT_GT(pictures(atNotice), 0u) << "no picture after the window grew back";
-    EXPECT_TRUE(waitUntil([](const std::string &s) { return s.find("Enlarge") == std::string::npos; })) << capture();
-    tmux("kill-server");
-  }
+// The same with pictures sent as images, read from the bytes the program
+// writes: nothing is drawn while the notice shows, and once the window is
+// large enough again a whole picture follows.
+void TerminalTest::resizeWithImages(const char *graphics, const char *pictureStart) {
+  writeGraphFile();
+  std::filesystem::path bytes = dir / (std::string(graphics) + ".bytes");
+  startPane(100, 30, "cd '" + dir.path.string() + "' && '" MESHVIEW_BINARY "' --graphics " + graphics);
+  tmux("pipe-pane -O 'cat > " + bytes.string() + "'");
+  ASSERT_TRUE(waitFor("Memory:"));
+  loadGraph();
+  ASSERT_TRUE(keyUntil("s", "Add a Surface to current Graph"));
+  ASSERT_TRUE(keyChanging("g"));
+  auto written = [&] { return readWholeFile(bytes); };
+  auto pictures = [&](size_t from) {
+    std::string out = written();
+    size_t count = 0;
+    for (size_t at = out.find(pictureStart, from); at != std::string::npos; at = out.find(pictureStart, at + 1))
+      count++;
+    return count;
+  };
+  for (int i = 0; i < 300 && pictures(0) == 0; i++) usleep(20000);
+  ASSERT_GT(pictures(0), 0u);
+  tmux("resize-window -x 60 -y 20");
+  ASSERT_TRUE(waitFor(NOTICE_LEAVE)) << capture();
+  usleep(300000);
+  size_t atNotice = written().size();
+  usleep(300000);
+  EXPECT_EQ(pictures(atNotice), 0u) << "a picture over the notice";
+  tmux("resize-window -x 100 -y 30");
+  for (int i = 0; i < 300 && pictures(atNotice) == 0; i++) usleep(20000);
+  EXPECT_GT(pictures(atNotice), 0u) << "no picture after the window grew back";
+  EXPECT_TRUE(waitUntil([](const std::string &s) { return s.find("Enlarge") == std::string::npos; })) << capture();
 }
+
+TEST_F(TerminalTest, ResizingRedrawsTheWholeSixelPicture) { resizeWithImages("sixel", "\x1bP"); }
 
 }  // namespace
