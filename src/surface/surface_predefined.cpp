@@ -104,48 +104,46 @@ const char *const ELLIPSOID_PARTS[5][4] = {
     {"-PI/2", "PI/2", "0.0", "PI"}, {"PI/2", "3PI/2", "0.0", "PI"},
 };
 
-// Where the compiler's failure goes while a solid is defined.
-std::string *compileFailure;
-
 // Replaces an expression's text with source, compiled. Returns 1, or 0 with
-// *compileFailure set.
-int replaceExpression(char *&text, CompiledExpr *expr, const char *source) {
+// *failure set.
+int replaceExpression(char *&text, CompiledExpr *expr, const char *source, std::string *failure) {
   freeBlock(text);
-  text = compileText(source, 1, 1, expr, compileFailure);
+  text = compileText(source, 1, 1, expr, failure);
   return text != nullptr;
 }
 
-int setBounds(Surface *s, const char *xMin, const char *xMax, const char *yMin, const char *yMax) {
-  return replaceExpression(s->xMinText, &s->xMinExpr, xMin) && replaceExpression(s->xMaxText, &s->xMaxExpr, xMax) &&
-         (!yMin || replaceExpression(s->yMinText, &s->yMinExpr, yMin)) &&
-         (!yMax || replaceExpression(s->yMaxText, &s->yMaxExpr, yMax));
+int setBounds(Surface *s, const char *xMin, const char *xMax, const char *yMin, const char *yMax,
+              std::string *failure) {
+  return replaceExpression(s->xMinText, &s->xMinExpr, xMin, failure) &&
+         replaceExpression(s->xMaxText, &s->xMaxExpr, xMax, failure) &&
+         (!yMin || replaceExpression(s->yMinText, &s->yMinExpr, yMin, failure)) &&
+         (!yMax || replaceExpression(s->yMaxText, &s->yMaxExpr, yMax, failure));
 }
 
-int setComponent(Surface *s, int component, const char *text) {
-  return replaceExpression(componentText(s, component), &componentExpr(s, component), text);
+int setComponent(Surface *s, int component, const char *text, std::string *failure) {
+  return replaceExpression(componentText(s, component), &componentExpr(s, component), text, failure);
 }
 
-int defineTorus(Surface *s) {
+int defineTorus(Surface *s, std::string *failure) {
   int ring = askNumber("Enter torus radius:", 1, MAX_ANSWER);
   int circle = askNumber("Enter circle radius:", 1, MAX_ANSWER);
   if (circle == 1) {
     std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, "(%d+COS(Y))COS(X)", ring);
-    if (!setComponent(s, COMPONENT_F, EditBuffer)) return 0;
+    if (!setComponent(s, COMPONENT_F, EditBuffer, failure)) return 0;
     std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, "(%d+COS(Y))SIN(X)", ring);
-    return setComponent(s, COMPONENT_G, EditBuffer) && setComponent(s, COMPONENT_H, "SIN(Y)");
+    return setComponent(s, COMPONENT_G, EditBuffer, failure) && setComponent(s, COMPONENT_H, "SIN(Y)", failure);
   }
   std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, "(%d+%dCOS(Y))COS(X)", ring, circle);
-  if (!setComponent(s, COMPONENT_F, EditBuffer)) return 0;
+  if (!setComponent(s, COMPONENT_F, EditBuffer, failure)) return 0;
   std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, "(%d+%dCOS(Y))SIN(X)", ring, circle);
-  if (!setComponent(s, COMPONENT_G, EditBuffer)) return 0;
+  if (!setComponent(s, COMPONENT_G, EditBuffer, failure)) return 0;
   std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, "%dSIN(Y)", circle);
-  return setComponent(s, COMPONENT_H, EditBuffer);
+  return setComponent(s, COMPONENT_H, EditBuffer, failure);
 }
 
 }  // namespace
 
 int definePredefinedSurface(int slot, std::string *failure) {
-  compileFailure = failure;
   int kind = chooseFromList("Choose surface:", SOLID_COUNT, SOLID_NAMES);
   if (kind == CHOICE_ESC) return 0;
   const Solid &solid = SOLIDS[kind];
@@ -156,11 +154,12 @@ int definePredefinedSurface(int slot, std::string *failure) {
   if (kind == SOLID_ELLIPSE || kind == SOLID_ELLIPSOID) {
     int part = chooseFromList(kind == SOLID_ELLIPSE ? "Part of Ellipse:" : "Part of Ellipsoid:", 5, PART_NAMES);
     if (part == CHOICE_ESC) return 0;
-    int set = kind == SOLID_ELLIPSE ? setBounds(s, ELLIPSE_PARTS[part][0], ELLIPSE_PARTS[part][1], nullptr, nullptr)
-                                    : setBounds(s, ELLIPSOID_PARTS[part][0], ELLIPSOID_PARTS[part][1],
-                                                ELLIPSOID_PARTS[part][2], ELLIPSOID_PARTS[part][3]);
+    int set = kind == SOLID_ELLIPSE
+                  ? setBounds(s, ELLIPSE_PARTS[part][0], ELLIPSE_PARTS[part][1], nullptr, nullptr, failure)
+                  : setBounds(s, ELLIPSOID_PARTS[part][0], ELLIPSOID_PARTS[part][1], ELLIPSOID_PARTS[part][2],
+                              ELLIPSOID_PARTS[part][3], failure);
     if (!set) return -1;
-  } else if (!setBounds(s, solid.xMin, solid.xMax, solid.yMin, solid.yMax)) {
+  } else if (!setBounds(s, solid.xMin, solid.xMax, solid.yMin, solid.yMax, failure)) {
     return -1;
   }
 
@@ -168,15 +167,15 @@ int definePredefinedSurface(int slot, std::string *failure) {
   if (solid.yDataPoints >= 0) s->yDataPoints = solid.yDataPoints;
   if (solid.skip) s->xSkip = s->ySkip = solid.skip;
 
-  if (kind == SOLID_TORUS) return defineTorus(s) ? 1 : -1;
+  if (kind == SOLID_TORUS) return defineTorus(s, failure) ? 1 : -1;
   for (int i = 0; i < solid.questionCount; i++) {
     const Question &q = solid.questions[i];
     int answer = askNumber(q.prompt, 1, MAX_ANSWER);
     if (answer == 1 && q.whenOne) {
-      if (!setComponent(s, q.component, q.whenOne)) return -1;
+      if (!setComponent(s, q.component, q.whenOne, failure)) return -1;
     } else {
       std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, q.form, answer);
-      if (!setComponent(s, q.component, EditBuffer)) return -1;
+      if (!setComponent(s, q.component, EditBuffer, failure)) return -1;
     }
   }
   return 1;
