@@ -1,8 +1,9 @@
 // terminal_test.cpp - the real program in a real terminal: tmux runs it,
 // send-keys types and capture-pane reads the screen. Checks the desktop,
 // keys decoded from the terminal, a terminal of 24 rows, the notice in a
-// small terminal and quitting from it, Ctrl-C, a resize in graphing mode, and
-// that the terminal is given back with the banner line on Quit and on SIGTERM.
+// small terminal and quitting from it, Ctrl-C, resizes in graphing mode
+// (braille, sixel and kitty pictures), and that the terminal is given back
+// with the banner line on Quit and on SIGTERM.
 #include <fstream>
 
 #include "tmux_fixture.h"
@@ -158,10 +159,6 @@ TEST_F(TerminalTest, SigtermGivesTheTerminalBack) {
 // After the window was too small and grew back, the next picture is whole:
 // no line of the notice stays on it.
 TEST_F(TerminalTest, ResizingInGraphingModeLeavesNoTrace) {
-  // Open fault: about one run in eight the braille picture is left on the
-  // pane and the notice never shows after the window shrinks, so this test
-  // would fail at random until that is mended.
-  GTEST_SKIP() << "the notice does not always show over a braille picture";
   writeGraphFile();
   startPane(100, 30, "cd '" + dir.path.string() + "' && '" MESHVIEW_BINARY "' --graphics braille");
   ASSERT_TRUE(waitFor("Memory:"));
@@ -213,5 +210,18 @@ void TerminalTest::resizeWithImages(const char *graphics, const char *pictureSta
 }
 
 TEST_F(TerminalTest, ResizingRedrawsTheWholeSixelPicture) { resizeWithImages("sixel", "\x1bP"); }
+
+// Kitty pictures live above the text: the one on show is deleted when the
+// notice comes, and a new one is sent once the window is large enough.
+TEST_F(TerminalTest, ResizingDeletesAndResendsTheKittyPicture) {
+  resizeWithImages("kitty", "\x1b_Ga=T");
+  std::string out = readWholeFile(dir / "kitty.bytes");
+  size_t notice = out.find("Enlarge the window");
+  ASSERT_NE(notice, std::string::npos);
+  size_t deleted = out.rfind("\x1b_Ga=d", notice);
+  ASSERT_NE(deleted, std::string::npos) << "the picture was not deleted before the notice";
+  size_t next = out.find("\x1b_Ga=T", deleted);
+  EXPECT_TRUE(next == std::string::npos || next > notice) << "a picture sent between the delete and the notice";
+}
 
 }  // namespace

@@ -143,6 +143,7 @@ void start(const char *termName = nullptr, FILE *out = nullptr, FILE *in = nullp
   } else {
     initscr();
   }
+  watchWindowSize();
   raw();
   noecho();
   nonl();

@@ -34,6 +34,8 @@ constexpr int FAULT_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTR
 
 volatile sig_atomic_t pendingSignal = 0;  // the ending signal recorded, 0 none
 volatile sig_atomic_t stopRequest = 0;    // 1 stop the process, 2 its group
+volatile sig_atomic_t windowResized = 0;  // SIGWINCH came since the last wait looked
+struct sigaction cursesWindowHandler {};  // the curses library's own SIGWINCH handler, which ours passes on to
 
 struct EmergencyRestore {
   volatile sig_atomic_t active = 0;  // the terminal is ours: give it back
@@ -78,6 +80,18 @@ void onFault(int sig) { endFromHandler(sig); }
 
 void onStop(int) {
   if (stopRequest == 0) stopRequest = 1;
+}
+
+// Records the resize for the wait, then lets the curses library note it too,
+// so that its next read reports the new size.
+void onWindowSize(int sig, siginfo_t *info, void *context) {
+  windowResized = 1;
+  const struct sigaction &next = cursesWindowHandler;
+  if (next.sa_flags & SA_SIGINFO) {
+    if (next.sa_sigaction) next.sa_sigaction(sig, info, context);
+  } else if (next.sa_handler != SIG_DFL && next.sa_handler != SIG_IGN && next.sa_handler) {
+    next.sa_handler(sig);
+  }
 }
 
 void setHandler(int sig, void (*handler)(int), int flags) {
@@ -129,6 +143,18 @@ void removeTerminalSignals() {
   setHandler(SIGTSTP, SIG_DFL, 0);
 }
 
+void watchWindowSize() {
+  struct sigaction current {};
+  sigaction(SIGWINCH, nullptr, &current);
+  if ((current.sa_flags & SA_SIGINFO) && current.sa_sigaction == onWindowSize) return;  // watching already
+  cursesWindowHandler = current;
+  struct sigaction action {};
+  action.sa_sigaction = onWindowSize;
+  action.sa_flags = (cursesWindowHandler.sa_flags & SA_RESTART) | SA_SIGINFO;  // as the library asked
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGWINCH, &action, nullptr);
+}
+
 void ignoreFileSizeSignal() { setHandler(SIGXFSZ, SIG_IGN, 0); }
 
 void setEmergencyRestore(int fd, const char *bytes, long length, const termios *saved) {
@@ -163,6 +189,8 @@ InputWait waitForInput(int fd, int timeoutMs) {
   InputWait result;
   if (pendingSignal || stopRequest) {
     result = INPUT_SIGNALLED;
+  } else if (windowResized) {  // came after the last look, before this wait blocked it
+    result = INPUT_INTERRUPTED;
   } else {
     pollfd input{fd, POLLIN, 0};
     timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
@@ -174,6 +202,7 @@ InputWait waitForInput(int fd, int timeoutMs) {
     else
       result = pendingSignal || stopRequest ? INPUT_SIGNALLED : INPUT_INTERRUPTED;
   }
+  windowResized = 0;  // the caller reads next, where the curses library reports the resize
   sigprocmask(SIG_SETMASK, &previous, nullptr);
   return result;
 }

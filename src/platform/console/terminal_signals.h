@@ -13,6 +13,10 @@
 // to its default action.
 void installTerminalSignals();
 void removeTerminalSignals();
+// Once the curses library has set its own SIGWINCH handler: a resize is
+// also recorded for waitForInput, which then ends even when the signal came
+// just before it began (the library's flag alone is seen only at a read).
+void watchWindowSize();
 // A write past the file size limit (ulimit -f) fails with EFBIG, reported as
 // any failed write is, instead of ending the program.
 void ignoreFileSizeSignal();
@@ -36,7 +40,8 @@ void requestStop(int wholeGroup);
 int takeStopRequest();
 
 // Waits for input on fd for timeoutMs (-1: no limit). A recorded signal
-// that arrives before or during the wait ends it without a race.
+// that arrives before or during the wait ends it without a race; so does a
+// resize (INPUT_INTERRUPTED), which the caller's next read reports.
 enum InputWait { INPUT_READY, INPUT_TIMEOUT, INPUT_INTERRUPTED, INPUT_SIGNALLED };
 InputWait waitForInput(int fd, int timeoutMs);
 
