@@ -13,7 +13,7 @@ namespace {
 class TerminalTest : public TmuxFixture {
  protected:
   void start(int cols, int rows) { startProgram(cols, rows); }
-  void resizeWithImages(const char *graphics, const char *pictureStart);
+  void resizeWithImages(const char *graphics, const char *pictureStart, bool moving);
   // A graph.dat of one graph "G" with one surface, for the program to start with.
   void writeGraphFile() {
     std::ofstream(dir / "graph.dat", std::ios::binary)
@@ -176,9 +176,10 @@ TEST_F(TerminalTest, ResizingInGraphingModeLeavesNoTrace) {
 }
 
 // The same with pictures sent as images, read from the bytes the program
-// writes: nothing is drawn while the notice shows, and once the window is
-// large enough again a whole picture follows.
-void TerminalTest::resizeWithImages(const char *graphics, const char *pictureStart) {
+// writes: nothing is drawn while the notice shows, not even in continuous
+// motion (moving), and once the window is large enough again a whole
+// picture follows.
+void TerminalTest::resizeWithImages(const char *graphics, const char *pictureStart, bool moving) {
   writeGraphFile();
   std::filesystem::path bytes = dir / (std::string(graphics) + ".bytes");
   startPane(100, 30, "cd '" + dir.path.string() + "' && '" MESHVIEW_BINARY "' --graphics " + graphics);
@@ -197,6 +198,12 @@ void TerminalTest::resizeWithImages(const char *graphics, const char *pictureSta
   };
   for (int i = 0; i < 300 && pictures(0) == 0; i++) usleep(20000);
   ASSERT_GT(pictures(0), 0u);
+  if (moving) {
+    tmux("send-keys c Right");
+    size_t before = pictures(0);
+    for (int i = 0; i < 300 && pictures(0) < before + 3; i++) usleep(20000);
+    ASSERT_GE(pictures(0), before + 3) << "no continuous motion";
+  }
   tmux("resize-window -x 60 -y 20");
   ASSERT_TRUE(waitFor(NOTICE_LEAVE)) << capture();
   usleep(300000);
@@ -209,12 +216,14 @@ void TerminalTest::resizeWithImages(const char *graphics, const char *pictureSta
   EXPECT_TRUE(waitUntil([](const std::string &s) { return s.find("Enlarge") == std::string::npos; })) << capture();
 }
 
-TEST_F(TerminalTest, ResizingRedrawsTheWholeSixelPicture) { resizeWithImages("sixel", "\x1bP"); }
+TEST_F(TerminalTest, ResizingInContinuousMotionRedrawsTheWholeSixelPicture) {
+  resizeWithImages("sixel", "\x1bP", true);
+}
 
 // Kitty pictures live above the text: the one on show is deleted when the
 // notice comes, and a new one is sent once the window is large enough.
 TEST_F(TerminalTest, ResizingDeletesAndResendsTheKittyPicture) {
-  resizeWithImages("kitty", "\x1b_Ga=T");
+  resizeWithImages("kitty", "\x1b_Ga=T", false);
   std::string out = readWholeFile(dir / "kitty.bytes");
   size_t notice = out.find("Enlarge the window");
   ASSERT_NE(notice, std::string::npos);

@@ -364,6 +364,8 @@ int popCode() {
 
 int terminalIsActive() { return term.active; }
 
+int terminalShowsTooSmallNotice() { return term.active && term.tooSmall; }
+
 void terminalStartOn(const char *termName, FILE *out, FILE *in) {
   start(termName, out, in);
   setEmergencyRestoreActive(0);

@@ -6,6 +6,9 @@
 
 // 1 once the terminal has been taken over (initscr done, not yet given back).
 int terminalIsActive();
+// 1 while the window is too small and its notice stands in for the screen:
+// nothing else may be drawn then.
+int terminalShowsTooSmallNotice();
 // The ncurses colour pair showing foreground fg on background bg, both VGA
 // colour numbers 0..15; pairs are made on first use.
 int terminalColourPair(int fg, int bg);

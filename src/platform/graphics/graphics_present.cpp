@@ -168,7 +168,7 @@ void drawBrailleScreen(const BrailleCell *cells, const PictureArea &area, int co
 }
 
 void graphicsPresent(int force) {
-  if (!terminalIsActive() || !graphicsActive()) return;
+  if (!terminalIsActive() || !graphicsActive() || terminalShowsTooSmallNotice()) return;
   if (!display.chosen) chooseOutput();
   if (!force) waitForFrame();
   int cols, rows, pixelWidth, pixelHeight;
