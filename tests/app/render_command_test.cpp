@@ -110,7 +110,7 @@ TEST_F(RenderTest, PrinterStreamAndNativePictureMatchGraphingMode) {
 // screen and on paper. A graph.view that cannot be read is passed over.
 TEST_F(RenderTest, AKeptViewIsDrawnAsGraphingModeOpensIt) {
   ASSERT_EQ(render("--render 1 --out plain.png --native").status, 0) << errors();
-  for (const char *view : {"1\tSaddle\t60 30 0.5 1 0.799999952 0\n", "1\tSaddle\t45 45 1 1 1 1\n"}) {
+  for (const char *view : {"1\tSaddle\t60 30 0.5 1 0.799999952 0\n", "1\tSaddle\t45 10 1 1 1 1\n"}) {
     SCOPED_TRACE(view);
     std::ofstream(dir / "graph.view") << view;
     std::filesystem::remove(dir / "lpt1.prn");
