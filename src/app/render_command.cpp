@@ -1,5 +1,6 @@
 // render_command.cpp - the render command: checks its options, loads the
-// graphs and settings (or makes the one graph of a plot), sets up the view as graphing mode would on the
+// graphs, their kept views and settings (or makes the one graph of a plot),
+// sets up the view as graphing mode opens it on the
 // emulated adapter, and writes the picture in the format the output's
 // extension names (PNG, SVG, PDF, an animated GIF turn, or the printer
 // stream), always through a temporary renamed over the output.
@@ -16,6 +17,8 @@
 #include "export/export.h"
 #include "export/graph_scene.h"
 #include "io/graph_file.h"
+#include "io/graph_file_path.h"
+#include "io/view_file.h"
 #include "io/settings_file.h"
 #include "model/records.h"
 #include "model/settings.h"
@@ -29,6 +32,7 @@
 #include "print/print.h"
 #include "view/display_mode.h"
 #include "view/mesh.h"
+#include "view/starting_view.h"
 #include "view/view_state.h"
 #include "view/wire_frame.h"
 
@@ -43,32 +47,31 @@ int findGraph(const std::string &which) {
   return -1;
 }
 
-// Reads the graph file the render draws from, which must exist. Returns 1,
-// or 0 with the lines to show in *error.
+// Reads the graph file the render draws from, which must exist, and the
+// kept views beside it (a view file that cannot be read is passed over with
+// a note). Returns 1, or 0 with the lines to show in *error.
 int loadGraphFile(const std::string &path, std::string *error) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0 && errno == ENOENT) {
     *error = path + ": " + std::strerror(errno) + "\n";
     return 0;
   }
-  return loadGraphs(error, path.c_str());
+  if (!loadGraphs(error, path.c_str())) return 0;
+  chooseGraphFile(path);
+  std::string note;
+  if (!loadGraphViews(&note)) std::fprintf(stderr, "meshview: %s\n", escapeControlBytes(note).c_str());
+  return 1;
 }
 
-// The view graphing mode opens with, on the graphics mode of the run.
+// The view graphing mode opens with, on the graphics mode of the run, with
+// the options' toggles.
 void setUpView(const RenderOptions &o) {
+  if (o.colour >= 0) settings.graphInColor = static_cast<int16_t>(o.colour);  // this run only: setup.dat stays
+  setUpStartingView();
   ViewState &v = viewState;
-  v.maxX = static_cast<int16_t>(getmaxx());
-  v.maxY = static_cast<int16_t>(getmaxy());
-  prepareGraph();
-  for (float &factor : v.axisFactor) factor = 1.0f;
-  v.showGraph = 1;
   v.showAxes = static_cast<int16_t>(o.axes);
   v.showLabels = static_cast<int16_t>(o.labels);
-  v.hiddenLines = static_cast<int16_t>(o.hidden);
-  int colour = o.colour >= 0 ? o.colour : settings.graphInColor;
-  v.useColour = colour && getmaxcolor() >= 15 ? 1 : 0;
-  computeView();
-  v.reproject = 1;
+  if (o.hidden) v.hiddenLines = 1;
 }
 
 // The emulated adapter's graphics page, drawn as graphing mode's first frame.
@@ -133,9 +136,7 @@ int renderPrinterStream(const RenderOptions &o, std::string *error) {
   const PrintMode *mode = findPrintMode(type, entry);
   selectPrintMode(mode);
   printJob.printerPort = 0;
-  viewState.maxX = mode->rasterWidth;
-  viewState.maxY = mode->rasterHeight;
-  computeView();
+  viewOnSurface(mode->rasterWidth, mode->rasterHeight);
   int sent = initPrinter() == 0;
   Graph *g = currentGraphRecord();
   if (sent) {
@@ -183,10 +184,11 @@ int renderCommand(const RenderOptions &o) {
     std::fprintf(stderr, "meshview: no graph %s in %s\n", o.graph.c_str(), o.graphs.c_str());
     return 2;
   }
-  detectgraph(&graphDriver, &graphMode);
-  chooseGraphicsMode();
-  initgraph(&graphDriver, &graphMode, "");
-  for (void *&buffer : meshBuffers) buffer = allocBlock(MESH_BUFFER_BYTES);
+  openGraphicsMode();
+  if (!allocateMeshBuffers()) {
+    std::fprintf(stderr, "meshview: %s", OUT_OF_MEMORY_ERROR);
+    return 1;
+  }
   graphTable.currentGraph = static_cast<int16_t>(k);
   graphTable.currentSurface = static_cast<int16_t>(graphTable.graphs[k]->surfaceCount > 0 ? 0 : -1);
   Graph *g = graphTable.graphs[k];

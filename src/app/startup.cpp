@@ -50,23 +50,11 @@ void startUp() {
   setAttribute(ATTR_DESKTOP);
   setWindow(1, 2, SCREEN_COLS, SCREEN_ROWS);
 
-  detectgraph(&graphDriver, &graphMode);
-  chooseGraphicsMode();
-  registerfarbgidriver(DRIVER_CGA);
-  registerfarbgidriver(DRIVER_ATT);
-  registerfarbgidriver(DRIVER_EGAVGA);
-  registerfarbgidriver(DRIVER_HERC);
-  registerfarbgidriver(DRIVER_IBM8514);
-  registerfarbgidriver(DRIVER_PC3270);
-  initgraph(&graphDriver, &graphMode, "");
+  openGraphicsMode();
   restorecrtmode();
-
-  for (void *&buffer : meshBuffers) {
-    buffer = allocBlock(MESH_BUFFER_BYTES);
-    if (!buffer) {
-      std::printf("Out of memory error!\n");
-      platformExit(1);
-    }
+  if (!allocateMeshBuffers()) {
+    std::printf("%s", OUT_OF_MEMORY_ERROR);
+    platformExit(1);
   }
 
   loadSettingsOrExit();

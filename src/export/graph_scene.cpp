@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/records.h"
+#include "view/axis_tips.h"
 #include "view/info_overlay.h"
 #include "view/hidden_frame.h"
 #include "view/mesh.h"
@@ -14,11 +15,8 @@
 
 namespace {
 
-constexpr int AXIS_COLOUR = 15;
 constexpr int PLAIN_COLOUR = 15;  // surfaces without height colours
 constexpr float TIP_CIRCLE_RADIUS = 3;
-constexpr double LETTER_GAP = 10.0;  // pixels from a tip to its letter
-constexpr double END_ON = 0.01;      // an axis shorter than this on the screen is seen end-on
 
 struct SceneBuilder {
   Scene scene;
@@ -26,13 +24,11 @@ struct SceneBuilder {
   bool hiding = false;  // hidden lines on: segments cut to their seen parts
   std::vector<HiddenSpan> spans;
 
-  ScenePoint at(double unmirroredX, double y) const {
-    return {static_cast<float>(viewState.maxX - unmirroredX), static_cast<float>(y * yScale)};
-  }
+  ScenePoint at(double x, double y) const { return {static_cast<float>(x), static_cast<float>(y * yScale)}; }
   ScenePoint world(double x, double y, double z) const {
-    double ux, sy;
-    projectWorld(x, y, z, &ux, &sy);
-    return at(ux, sy);
+    double sx, sy;
+    projectWorld(x, y, z, &sx, &sy);
+    return at(sx, sy);
   }
 
   // The seen parts of the segment from p to q (mode pixels, before the 4:3
@@ -57,37 +53,29 @@ struct SceneBuilder {
   }
 
   void axes() {
-    const ViewState &v = viewState;
-    float R = currentGraphRecord()->radius;
-    ScenePoint origin = at(v.centreX, v.centreY);
+    double originX, originY;
+    projectWorld(0, 0, 0, &originX, &originY);
+    ScenePoint origin = at(originX, originY);
+    AxisTip tips[3];
     for (int k = AXIS_X; k <= AXIS_Z; k++) {
-      double tip[3] = {0, 0, 0};
-      tip[k] = R;
-      ScenePoint end = world(tip[0], tip[1], tip[2]);
+      tips[k] = axisTip(k);
+      ScenePoint end = at(tips[k].x, tips[k].y);
       if (!hiding) {
         scene.polylines.push_back({AXIS_COLOUR, {origin, end}});
         continue;
       }
       ScenePolyline line{AXIS_COLOUR, {}};
-      seenParts(line, origin, 0.0f, end, static_cast<float>(viewDepth(tip[0], tip[1], tip[2])));
+      seenParts(line, origin, 0.0f, end, tips[k].depth);
       if (line.points.size() >= 2) scene.polylines.push_back(line);
     }
-    if (!v.showLabels) return;
-    static const char *const letters[3] = {"x", "y", "z"};
+    if (!viewState.showLabels) return;
     for (int k = AXIS_X; k <= AXIS_Z; k++) {
-      double tip[3] = {0, 0, 0}, ux, uy;
-      tip[k] = R;
-      projectWorld(tip[0], tip[1], tip[2], &ux, &uy);
-      ScenePoint t = at(ux, uy);
+      ScenePoint t = at(tips[k].x, tips[k].y);
       scene.circles.push_back({t.x, t.y, TIP_CIRCLE_RADIUS, AXIS_COLOUR});
-      double dx = ux - v.centreX, dy = uy - v.centreY, length = std::sqrt(dx * dx + dy * dy);
-      double lx = v.centreX, ly = v.centreY;
-      if (!(length < END_ON)) {
-        lx = dx * v.aspect * LETTER_GAP / length + ux;
-        ly = dy * LETTER_GAP / length + uy;
-      }
+      double lx, ly;
+      axisLetterPlace<double>(tips[k].x, tips[k].y, originX, originY, &lx, &ly);
       ScenePoint letter = at(lx, ly);
-      scene.texts.push_back({letter.x, letter.y, letters[k], AXIS_COLOUR});
+      scene.texts.push_back({letter.x, letter.y, AXIS_LETTERS[k], AXIS_COLOUR});
     }
   }
 

@@ -56,8 +56,12 @@ struct SceneRgb {
   bool operator==(const SceneRgb &) const = default;
 };
 
-// The 16 standard VGA colours, index 0 black to 15 white.
-extern const SceneRgb vgaColours[16];
+// The 16 standard VGA colours, index 0 black to 15 white, as the graphics
+// kit's table holds them: vgaColours[index].
+struct VgaColourTable {
+  SceneRgb operator[](int index) const;
+};
+inline constexpr VgaColourTable vgaColours{};
 
 SceneRgb backgroundRgb(SceneBackground background);
 

@@ -17,6 +17,7 @@
 #include "graphing/picture_save.h"
 #include "graphing/view_store.h"
 #include "view/kept_view.h"
+#include "view/starting_view.h"
 #include "graphing/graphing_mouse.h"
 
 namespace {
@@ -61,17 +62,6 @@ void turnByKey(int key) {
 
 int enterGraphingMode() {
   ViewState &v = viewState;
-  v.reproject = 1;
-  v.continuous = 0;
-  v.decrease = 1;
-  v.showGraph = 1;
-  v.showAxes = 1;
-  v.showLabels = 0;
-  v.labelsForced = 0;
-  v.axesForced = 0;
-  v.showInfo = 0;
-  v.hiddenLines = 0;  // a graph's kept view may turn it on
-  v.doubleBuffer = settings.useDoubleBuffering && twoPages ? 1 : 0;
   if (!currentGraphRecord()) {
     messageBox("No current graph");
     return 0;
@@ -83,23 +73,9 @@ int enterGraphingMode() {
   }
   saveCells(1, 1, SCREEN_COLS, SCREEN_ROWS, v.textScreenCopy);
   v.drawPage = 0;
-
-  // The size of the graphics mode, read while the text screen still shows.
-  v.maxX = static_cast<int16_t>(getmaxx());
-  v.maxY = static_cast<int16_t>(getmaxy());
-  v.aspect = static_cast<double>(v.maxX) / static_cast<double>(v.maxY) * 0.71;
-  v.centreX = static_cast<int16_t>(v.maxX / 2);
-  v.centreY = static_cast<int16_t>(v.maxY / 2);
-
-  prepareGraph();
-  v.unitScale = static_cast<double>(v.maxY / 2) / currentGraphRecord()->radius;
-  for (int k = AXIS_X; k <= AXIS_Z; k++) {
-    v.axisPixels[k] = v.unitScale;
-    v.axisFactor[k] = 1.0f;
-  }
-  applyKeptView();
+  v.doubleBuffer = settings.useDoubleBuffering && twoPages ? 1 : 0;
+  setUpStartingView();  // read while the text screen still shows
   setgraphmode(graphMode);
-  v.useColour = settings.graphInColor && getmaxcolor() >= 15 ? 1 : 0;
   lastKey = ' ';
   resetGraphingMouse();
   return 1;

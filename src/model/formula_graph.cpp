@@ -70,7 +70,7 @@ int addFormulaGraph(const FormulaSurface &f, std::string *error) {
   if (g) std::memset(static_cast<void *>(g), 0, sizeof(Graph));
   if (s) std::memset(static_cast<void *>(s), 0, sizeof(Surface));
   if (!g || !s || !graphName || !surfaceName || !fillSurface(s, f, error)) {
-    if (!g || !s || !graphName || !surfaceName) *error = "Out of memory error!\n";
+    if (!g || !s || !graphName || !surfaceName) *error = OUT_OF_MEMORY_ERROR;
     releaseSurface(s);
     freeBlock(surfaceName);
     freeBlock(graphName);

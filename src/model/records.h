@@ -11,6 +11,9 @@ constexpr int MAX_SURFACE_SLOTS = 10;  // slots in a Graph's arrays
 constexpr int MAX_SURFACES = 6;        // surfaces a graph may hold (one per mesh buffer)
 constexpr int MAX_NAME_LENGTH = 20;    // longest graph or surface name the editor takes
 
+// The line shown when the records (or the meshes for them) do not fit in memory.
+constexpr char OUT_OF_MEMORY_ERROR[] = "Out of memory error!\n";
+
 // EquationType codes, stored in Surface::type and in graph.dat.
 constexpr char ExplicitCurve = '1';      // y = f(x)
 constexpr char ExplicitSurface = '2';    // z = f(x,y)

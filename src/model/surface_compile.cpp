@@ -21,7 +21,7 @@ char *compileText(const char *text, int16_t xAllowed, int16_t yAllowed, Compiled
   size_t size = std::strlen(BackupBuffer) + 1;
   char *copy = static_cast<char *>(allocBlock(size));
   if (!copy) {
-    *failure = "Out of memory error!\n";
+    *failure = OUT_OF_MEMORY_ERROR;
     return nullptr;
   }
   std::memcpy(copy, BackupBuffer, size);

@@ -7,6 +7,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/ports/printer_port.h"
 #include "print/print.h"
+#include "view/axis_tips.h"
 #include "view/hidden_frame.h"
 #include "model/records.h"
 #include "view/display_mode.h"
@@ -22,16 +23,13 @@ namespace {
 // The three axes from the picture's origin to the projections of (R, 0, 0),
 // (0, R, 0) and (0, 0, R), R the graph's radius; with hidden lines only
 // their seen dots, from depth 0 at the origin.
-void bandAxes(float radius, int hiding, int first, int last) {
+void bandAxes(int hiding, int first, int last) {
   const ViewState &v = viewState;
   for (int k = AXIS_X; k <= AXIS_Z; k++) {
-    double tip[3] = {0, 0, 0}, unmirroredX, y;
-    tip[k] = radius;
-    projectWorld(tip[0], tip[1], tip[2], &unmirroredX, &y);
-    int tipX = static_cast<int>(v.maxX - unmirroredX), tipY = static_cast<int>(y);
+    AxisTip tip = axisTip(k);
+    int tipX = static_cast<int>(tip.x), tipY = static_cast<int>(tip.y);
     if (hiding)
-      bandSeenSegment(v.centreX, v.centreY, 0.0f, tipX, tipY, static_cast<float>(viewDepth(tip[0], tip[1], tip[2])),
-                      first, last);
+      bandSeenSegment(v.centreX, v.centreY, 0.0f, tipX, tipY, tip.depth, first, last);
     else
       bandLine(v.centreX, v.centreY, tipX, tipY, first, last);
   }
@@ -41,9 +39,7 @@ void bandAxes(float radius, int hiding, int first, int last) {
 void backToScreen() {
   closePrinterPort();
   setgraphmode(graphMode);
-  viewState.maxX = static_cast<int16_t>(getmaxx());
-  viewState.maxY = static_cast<int16_t>(getmaxy());
-  computeView();
+  viewOnSurface(getmaxx(), getmaxy());
 }
 }  // namespace
 
@@ -62,7 +58,7 @@ int printBands(int showAxes) {
   for (int b = 0; b < PAGE_BANDS && !aborted; b++) {
     clearBand();
     int first = b * rows + 1, last = (b + 1) * rows;
-    if (showAxes) bandAxes(g->radius, hiding, first, last);
+    if (showAxes) bandAxes(hiding, first, last);
     for (int slot = 0; slot < g->surfaceCount; slot++)
       hiding ? bandHiddenSurface(g, slot, first, last) : bandSurface(g, slot, first, last);
     if (viewState.showInfo) bandInfoBox(info, first, last);
@@ -94,9 +90,7 @@ void printGraph(const uint8_t *textScreenCopy, int showAxes) {
     return;
   }
   selectPrintMode(mode);
-  viewState.maxX = mode->rasterWidth;
-  viewState.maxY = mode->rasterHeight;
-  computeView();
+  viewOnSurface(mode->rasterWidth, mode->rasterHeight);
   if (settings.printerPort < 0 || settings.printerPort >= PORT_COUNT) {
     messageBox("printer port not set");
     backToScreen();

@@ -19,4 +19,12 @@ void chooseGraphicsMode() {
   twoPages = static_cast<int16_t>(mode && mode->pages >= 2);
 }
 
+void openGraphicsMode() {
+  detectgraph(&graphDriver, &graphMode);
+  chooseGraphicsMode();
+  for (GraphicsDriverId driver : {DRIVER_CGA, DRIVER_ATT, DRIVER_EGAVGA, DRIVER_HERC, DRIVER_IBM8514, DRIVER_PC3270})
+    registerfarbgidriver(driver);
+  initgraph(&graphDriver, &graphMode, "");
+}
+
 void resetDisplayMode() { graphDriver = graphMode = twoPages = 0; }

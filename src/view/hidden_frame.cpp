@@ -57,10 +57,10 @@ void buildHiddenLineBuffer(Graph *g, int surfaces) {
     for (int i = 0; i <= lastI; i++)
       for (int j = 0; j <= lastJ; j++) {
         float X = m->x[i][j], Y = m->y[i][j], Z = m->z[i][j];
-        double ux, sy;
-        projectWorld(X, Y, Z, &ux, &sy);
+        double sx, sy;
+        projectWorld(X, Y, Z, &sx, &sy);
         bool gap = m->sx[i][j] == MESH_GAP;
-        nodeX[slot][i][j] = gap ? NAN : static_cast<float>(v.maxX - ux);
+        nodeX[slot][i][j] = gap ? NAN : static_cast<float>(sx);
         nodeY[slot][i][j] = gap ? NAN : static_cast<float>(sy);
         nodeDepth[slot][i][j] = gap ? NAN : static_cast<float>(X * d.x + Y * d.y + Z * d.z);
       }

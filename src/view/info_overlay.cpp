@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "model/records.h"
+#include "view/axis_tips.h"
 #include "view/view_state.h"
 #include "view/wire_frame.h"
 
@@ -88,19 +89,16 @@ InfoBox infoBoxAt(int corner, int scaleX, int scaleY, int withRamp) {
 // corner whose box keeps the largest distance to the nearest of them wins,
 // the earlier corner on a tie.
 InfoBox layoutInfoBox(int scaleX, int scaleY, int withRamp) {
-  const ViewState &v = viewState;
-  float radius = currentGraphRecord()->radius;
-  double points[6][2];
+  double originX, originY, points[6][2];
+  projectWorld(0, 0, 0, &originX, &originY);
   for (int k = AXIS_X; k <= AXIS_Z; k++) {
-    double tip[3] = {0, 0, 0}, unmirroredX, y;
-    tip[k] = radius;
-    projectWorld(tip[0], tip[1], tip[2], &unmirroredX, &y);
-    double x = v.maxX - unmirroredX;
-    double dx = x - (v.maxX - v.centreX), dy = y - v.centreY, length = std::sqrt(dx * dx + dy * dy);
+    AxisTip tip = axisTip(k);
+    double x = tip.x, y = tip.y;
+    double dx = x - originX, dy = y - originY, length = std::sqrt(dx * dx + dy * dy);
     points[2 * k][0] = x;
     points[2 * k][1] = y;
-    points[2 * k + 1][0] = length < 0.01 ? x : x + dx / length * LETTER_REACH * scaleX;
-    points[2 * k + 1][1] = length < 0.01 ? y : y + dy / length * LETTER_REACH * scaleY;
+    points[2 * k + 1][0] = length < AXIS_END_ON ? x : x + dx / length * LETTER_REACH * scaleX;
+    points[2 * k + 1][1] = length < AXIS_END_ON ? y : y + dy / length * LETTER_REACH * scaleY;
   }
   InfoBox best{};
   double bestDistance = -1.0;

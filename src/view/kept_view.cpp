@@ -27,12 +27,8 @@ void applyKeptView() {
   if (!currentGraphRecord()) return;
   const GraphView &kept = graphViews.views[graphTable.currentGraph];
   if (kept.kept) {
-    ViewState &v = viewState;
-    for (int k = AXIS_X; k <= AXIS_Z; k++) {
-      v.axisFactor[k] = kept.axisFactor[k];
-      v.axisPixels[k] = v.axisFactor[k] * v.unitScale;
-    }
-    v.hiddenLines = kept.hiddenLines;
+    for (int k = AXIS_X; k <= AXIS_Z; k++) viewState.axisFactor[k] = kept.axisFactor[k];
+    viewState.hiddenLines = kept.hiddenLines;
   }
   viewOnEntry = currentView();
 }

@@ -4,9 +4,10 @@
 // graph without one, from the view it was entered with).
 #pragma once
 
-// On entry, with the current graph's radius, unitScale and factors 1.0 set:
-// a kept view's axis factors (and axis pixels) and hidden-line setting
-// replace them; the view as it now stands is noted for keepViewOnLeaving.
+// On entry, with the axis factors at 1.0 and hidden lines off: a kept view's
+// axis factors and hidden-line setting replace them (computeView then turns
+// the factors into axis pixels); the view as it now stands is noted for
+// keepViewOnLeaving.
 void applyKeptView();
 // On leaving: when the current graph's view (angles, factors, hidden lines)
 // differs from its kept view, or it has none and the view differs from the

@@ -30,6 +30,10 @@ constexpr int MESH_BUFFER_BYTES = 33620;  // the block start-up allocates for ea
 
 extern void *meshBuffers[MESH_BUFFER_COUNT];  // allocated at start-up, one per surface slot
 
+// Allocates the six mesh buffers from the memory pool (start-up and a
+// render). Returns 1, or 0 when one does not fit.
+int allocateMeshBuffers();
+
 // The mesh buffer of surface slot k of the current graph (one of the six
 // blocks start-up allocates).
 MeshBuffer *meshBuffer(int slot);

@@ -7,6 +7,7 @@
 
 #include "expr/compiled_expr.h"
 #include "platform/console/console.h"
+#include "platform/memory.h"
 #include "model/records.h"
 #include "view/mesh.h"
 #include "tui/tui.h"
@@ -17,6 +18,14 @@
 static_assert(sizeof(MeshBuffer) <= MESH_BUFFER_BYTES, "a mesh buffer must fit the block start-up allocates");
 
 void *meshBuffers[MESH_BUFFER_COUNT];
+
+int allocateMeshBuffers() {
+  for (void *&buffer : meshBuffers) {
+    buffer = allocBlock(MESH_BUFFER_BYTES);
+    if (!buffer) return 0;
+  }
+  return 1;
+}
 
 MeshBuffer *meshBuffer(int slot) { return static_cast<MeshBuffer *>(meshBuffers[slot]); }
 

@@ -15,16 +15,14 @@ inline int fitsScreen(double value) { return value > -32768.0 && value < 32768.0
 // A node left out of the picture stays out; so does one that would land
 // beyond the int16 range, which a node within the graph's radius never does.
 void projectSurface(Graph *g, int slot) {
-  const ViewState &v = viewState;
   const Surface *s = g->surfaces[slot];
   MeshBuffer *m = meshBuffer(slot);
   int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
   for (int i = 0; i <= lastI; i++) {
     for (int j = 0; j <= lastJ; j++) {
       float X = m->x[i][j], Y = m->y[i][j], Z = m->z[i][j];
-      double unmirroredX, sy;
-      projectWorld(X, Y, Z, &unmirroredX, &sy);
-      double sx = v.maxX - unmirroredX;
+      double sx, sy;
+      projectWorld(X, Y, Z, &sx, &sy);
       if (fitsScreen(sx) && fitsScreen(sy)) {  // NaN fails both tests
         m->sx[i][j] = static_cast<int16_t>(sx);
         m->sy[i][j] = static_cast<int16_t>(sy);

@@ -58,6 +58,9 @@ void resetViewState();
 // and the five coefficients from maxX, maxY and the current graph's radius
 // and angles. Without a current graph only aspect and centre are set.
 void computeView();
+// Puts the view on a drawing surface whose largest coordinates are maxX and
+// maxY (the screen's, or a printer raster's) and recomputes it (computeView).
+void viewOnSurface(int maxX, int maxY);
 // Recomputes the five coefficients from the current graph's angles and the
 // axis pixels as they stand, with the table values in single precision.
 void computeCoefficients();
@@ -71,12 +74,13 @@ int stepAxisFactor(int axis);
 // The 'r' key of graphing mode: default angles, axis factors 1.0, computeView.
 void restoreDefaultView();
 
-// The position of world point (x, y, z) under the coefficients before the
-// horizontal mirror: the screen shows it at maxX - *unmirroredX, *screenY.
-// Callers truncate to pixels where they need them.
-inline void projectWorld(double x, double y, double z, double *unmirroredX, double *screenY) {
+// The position of world point (x, y, z) on the drawing surface under the
+// coefficients, the horizontal axis mirrored (the origin lands at maxX -
+// centreX, centreY), at full precision: callers truncate to pixels where
+// they need them.
+inline void projectWorld(double x, double y, double z, double *screenX, double *screenY) {
   const ViewState &v = viewState;
-  *unmirroredX = x * v.hX + v.centreX - y * v.hY;
+  *screenX = v.maxX - (x * v.hX + v.centreX - y * v.hY);
   *screenY = x * v.vX + v.centreY + y * v.vY - z * v.vZ;
 }
 // The on-screen position of world point (x, y, z) under the coefficients,

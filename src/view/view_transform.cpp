@@ -44,6 +44,12 @@ void computeView() {
   setCoefficients(SinTable[g->azimuth], CosTable[g->azimuth], SinTable[g->elevation], CosTable[g->elevation]);
 }
 
+void viewOnSurface(int maxX, int maxY) {
+  viewState.maxX = static_cast<int16_t>(maxX);
+  viewState.maxY = static_cast<int16_t>(maxY);
+  computeView();
+}
+
 void computeCoefficients() {
   Graph *g = currentGraphRecord();
   if (!g) return;
@@ -85,8 +91,8 @@ void restoreDefaultView() {
 }
 
 void projectPoint(double x, double y, double z, int *screenX, int *screenY) {
-  double unmirroredX, screenY0;
-  projectWorld(x, y, z, &unmirroredX, &screenY0);
-  *screenX = static_cast<int>(viewState.maxX - unmirroredX);
-  *screenY = static_cast<int>(screenY0);
+  double sx, sy;
+  projectWorld(x, y, z, &sx, &sy);
+  *screenX = static_cast<int>(sx);
+  *screenY = static_cast<int>(sy);
 }

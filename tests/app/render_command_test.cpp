@@ -105,6 +105,30 @@ TEST_F(RenderTest, PrinterStreamAndNativePictureMatchGraphingMode) {
   EXPECT_TRUE(file("t.png") == file("turned.png"));
 }
 
+// A kept view (graph.view) is the view a render draws, as graphing mode
+// opens the graph with it: turned and scaled, or with hidden lines, on the
+// screen and on paper. A graph.view that cannot be read is passed over.
+TEST_F(RenderTest, AKeptViewIsDrawnAsGraphingModeOpensIt) {
+  ASSERT_EQ(render("--render 1 --out plain.png --native").status, 0) << errors();
+  for (const char *view : {"1\tSaddle\t60 30 0.5 1 0.799999952 0\n", "1\tSaddle\t45 10 1 1 1 1\n"}) {
+    SCOPED_TRACE(view);
+    std::ofstream(dir / "graph.view") << view;
+    std::filesystem::remove(dir / "lpt1.prn");
+    ASSERT_EQ(runProgram(dir.path, "gl<Enter>sg<picture:screen.png>p<Down><Enter><Esc>").status, 3);
+    ASSERT_EQ(render("--render 1 --out native.png --native").status, 0) << errors();
+    EXPECT_TRUE(file("native.png") == file("screen.png"));
+    EXPECT_FALSE(file("native.png") == file("plain.png"));
+    ASSERT_EQ(render("--render 1 --out job.prn --quality high").status, 0) << errors();
+    EXPECT_TRUE(file("job.prn") == file("lpt1.prn"));
+    EXPECT_EQ(file("graph.view"), view);
+  }
+  std::filesystem::remove(dir / "graph.view");
+  std::filesystem::create_directory(dir / "graph.view");
+  ASSERT_EQ(render("--render 1 --out again.png --native").status, 0);
+  EXPECT_EQ(errors(), std::string("meshview: graph.view: ") + std::strerror(EISDIR) + "\n");
+  EXPECT_TRUE(file("again.png") == file("plain.png"));
+}
+
 // V in graphing mode, --hidden on the command line: the same picture on the
 // screen, on paper and in the files, with less drawn than without.
 TEST_F(RenderTest, HiddenLinesOnScreenOnPaperAndInFiles) {
@@ -112,6 +136,7 @@ TEST_F(RenderTest, HiddenLinesOnScreenOnPaperAndInFiles) {
                                       "-PI/2\nPI/2\n20\n1\n1\n";
   RunResult run = runProgram(dir.path, "gl<Enter>sgv<picture:screen.png>p<Enter><Esc>");
   ASSERT_EQ(run.status, 3);
+  std::filesystem::remove(dir / "graph.view");  // leaving kept the hidden lines; the plain renders go without
   ASSERT_EQ(render("--render 1 --out native.png --native --hidden").status, 0) << errors();
   EXPECT_TRUE(file("native.png") == file("screen.png"));
   ASSERT_EQ(render("--render 1 --out hidden.prn --hidden").status, 0) << errors();
@@ -186,6 +211,7 @@ TEST_F(RenderTest, RefusalsSayWhyAndLeaveNoFile) {
       {__LINE__, "--render 1 --out a.prn --printer 9pin --quality medium", 2,
        "meshview: the printer has no medium quality\n"},
       {__LINE__, "--render 1 --out missing/a.png", 1, "meshview: missing/a.png: No such file or directory\n"},
+      {__LINE__, "--render 1 --out a.png --memory 100000", 1, "meshview: Out of memory error!\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);

@@ -32,9 +32,10 @@ TEST(PictureSave, SavesPngAndSvgNamedAfterTheGraphAndTheView) {
   // The name is shown for a moment over the picture, which then comes back.
   EXPECT_TRUE(readWholeFile(dir / "shot-during.png") != readWholeFile(dir / "shot-before.png"));
   EXPECT_TRUE(readWholeFile(dir / "shot-after.png") == readWholeFile(dir / "shot-before.png"));
-  // What was saved is the picture without the message: the render command's.
+  // What was saved is the picture without the message: the render command's
+  // (which draws the view graphing mode was left in, kept in graph.view).
   ASSERT_EQ(runMeshview(dir.path, "--render 1 --out shot-render.svg").status, 0);
-  EXPECT_TRUE(readWholeFile(dir / "Sad_dle_one-45-45.svg") == readWholeFile(dir / "shot-render.svg"));
+  EXPECT_TRUE(readWholeFile(dir / "Sad_dle_one-48-45.svg") == readWholeFile(dir / "shot-render.svg"));
   EXPECT_TRUE(readWholeFile(dir / "Sad_dle_one-45-45-2.png") == readWholeFile(dir / "Sad_dle_one-45-45.png"));
 }
 

@@ -118,6 +118,8 @@ int getpixel(int x, int y);
 // Row r (0..7) of the font's glyph of ch, the cell's left column in bit 7;
 // 0 for characters without a glyph.
 int graphicsGlyphRow(int ch, int r);
+// Red, green, blue of the 16 standard VGA colours, 0 black to 15 white.
+extern const uint8_t standardRgb[16][3];
 // Red, green, blue of the current mode's colour number c (0 .. colours - 1).
 void graphicsPaletteColour(int c, uint8_t rgb[3]);
 // The standard 16-colour number nearest to the current mode's colour c.

@@ -25,9 +25,6 @@ struct GraphicsState {
 
 extern GraphicsState gfx;  // owned by graphics.cpp
 
-// Red, green, blue of the standard 16 colours (graphics.cpp).
-extern const uint8_t standardRgb[16][3];
-
 // Notes that the active page changed; when it is the visible one the display
 // has something new to present.
 inline void noteDrawing() {
