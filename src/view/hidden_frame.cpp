@@ -71,13 +71,9 @@ void buildHiddenLineBuffer(Graph *g, int surfaces) {
 
 const float *meshNodeDepths(int slot) { return &nodeDepth[slot][0][0]; }
 
-// A segment seen whole is drawn as the ordinary line and one seen nowhere
-// not at all; only one that a surface cuts goes pixel by pixel.
+// The ends are taken in the order the kit's line takes them (the smaller
+// coordinate along the major axis first), so that the pixels walked are
+// exactly those of the ordinary line.
 void hiddenSegment(int x1, int y1, float d1, int x2, int y2, float d2) {
-  kitLineOrder(x1, y1, d1, x2, y2, d2);
-  switch (buffer.lineSeen(x1, y1, d1, x2, y2, d2)) {
-    case HiddenLines::Seen::All: wireFrameKit.line(x1, y1, x2, y2); return;
-    case HiddenLines::Seen::None: return;
-    case HiddenLines::Seen::Some: buffer.forEachVisiblePixel(x1, y1, d1, x2, y2, d2, wireFrameKit.plot);
-  }
+  hiddenSegmentDots(x1, y1, d1, x2, y2, d2, [](int x, int y) { wireFrameKit.plot(x, y); });
 }

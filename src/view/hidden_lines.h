@@ -72,25 +72,7 @@ class HiddenLines {
   // plotted are always some of the plain line's pixels. Pixels off the
   // raster are skipped, as the screen would clip them.
   template <class Plot>
-  void forEachVisiblePixel(int x1, int y1, float d1, int x2, int y2, float d2, Plot &&plot) const {
-    walkLine(x1, y1, d1, x2, y2, d2, [&plot](int x, int y, bool seen) {
-      if (seen) plot(x, y);
-      return true;
-    });
-  }
-
-  // How much of that line is seen: all of its pixels on the raster (also
-  // when none is), none of them, or some.
-  enum class Seen { All, None, Some };
-  Seen lineSeen(int x1, int y1, float d1, int x2, int y2, float d2) const {
-    bool any = false, all = true;
-    walkLine(x1, y1, d1, x2, y2, d2, [&](int, int, bool seen) {
-      any = any || seen;
-      all = all && seen;
-      return any == all;  // stop at the first pixel that differs
-    });
-    return all ? Seen::All : any ? Seen::Some : Seen::None;
-  }
+  void forEachVisiblePixel(int x1, int y1, float d1, int x2, int y2, float d2, Plot &&plot) const;
 
   // The visible parts of segment p -> q, in increasing t and merged, into
   // spans (cleared first; its storage is reused). The segment is sampled at
@@ -104,11 +86,6 @@ class HiddenLines {
   int height() const { return height_; }
 
  private:
-  // Calls visit(x, y, seen) for each pixel of that line on the raster, in
-  // order, until it returns false.
-  template <class Visit>
-  void walkLine(int x1, int y1, float d1, int x2, int y2, float d2, Visit &&visit) const;
-
   // visible() for a pixel known to be on the raster.
   bool seen(int x, int y, float depth) const {
     return !(depth + slack_ < need_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
@@ -125,8 +102,8 @@ class HiddenLines {
   float slack_ = 0;  // allowance for float rounding, from that range
 };
 
-template <class Visit>
-void HiddenLines::walkLine(int x1, int y1, float d1, int x2, int y2, float d2, Visit &&visit) const {
+template <class Plot>
+void HiddenLines::forEachVisiblePixel(int x1, int y1, float d1, int x2, int y2, float d2, Plot &&plot) const {
   const int64_t dx = static_cast<int64_t>(x2) - x1, dy = static_cast<int64_t>(y2) - y1;
   const int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
   const bool xMajor = ax >= ay;
@@ -155,7 +132,7 @@ void HiddenLines::walkLine(int x1, int y1, float d1, int x2, int y2, float d2, V
       const int a = static_cast<int>(a1 + sa * i);
       const int x = xMajor ? a : static_cast<int>(b), y = xMajor ? static_cast<int>(b) : a;
       const float d = i == n && n > 0 ? d2 : d1 + step * static_cast<float>(i);  // as lineDepth(d1, d2, i, n)
-      if (!visit(x, y, seen(x, y, d))) return;
+      if (seen(x, y, d)) plot(x, y);
     }
     if (i == hi) break;
     r += 2 * m;
