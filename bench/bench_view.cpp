@@ -359,7 +359,7 @@ int main(int argc, char **argv) {
     std::printf("\nsix surfaces, row entry / hand-written: %.2f (goal at most 1.3)\n", row / hand);
   double plain = reporter.fastest["BM_FrameTurned"], hidden = reporter.fastest["BM_FrameTurnedHidden"];
   if (plain > 0 && hidden > 0)
-    std::printf("frame after a turn: plain %.0f us, hidden lines %.0f us (goal under 2000 us), hidden / plain: %.2f\n",
+    std::printf("frame after a turn: plain %.0f us, hidden lines %.0f us, hidden / plain: %.2f (goal at most 2.0)\n",
                 plain, hidden, hidden / plain);
   benchmark::Shutdown();
   return 0;

@@ -34,7 +34,9 @@ int renderScene(const Scene &scene, const ExportOptions &options, const char *pa
 int renderSceneTo(const Scene &scene, const ExportOptions &options, SafeFile *file, std::string *error);
 
 // Writes frames to path as a looping animated GIF, each shown for
-// delayCentiseconds. Returns 1, or 0 with *error set (nothing left behind).
+// delayCentiseconds, in the palette of the first frame's background (frames
+// on another background are mapped onto it). Returns 1, or 0 with *error set
+// (nothing left behind).
 int renderGif(const std::vector<Scene> &frames, const ExportOptions &options, int delayCentiseconds, const char *path,
               std::string *error);
 // The same into an opened file, committed when written, abandoned otherwise.

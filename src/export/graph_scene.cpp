@@ -17,12 +17,35 @@ namespace {
 
 constexpr int PLAIN_COLOUR = 15;  // surfaces without height colours
 constexpr float TIP_CIRCLE_RADIUS = 3;
+// Pieces of hidden-line output shorter than this many mode pixels, cut off
+// at an end, are below what the depth raster resolves (its borders are good
+// to about a pixel each).
+constexpr double SPECK_LENGTH = 1.5;
 
 struct SceneBuilder {
   Scene scene;
   double yScale = 1;    // the mode's rows stretched to a 4:3 picture
   bool hiding = false;  // hidden lines on: segments cut to their seen parts
   std::vector<HiddenSpan> spans;
+  bool startedAtCut = false;  // the line being built begins where hiding cut it
+
+  // Adds line to the scene, unless it is a speck: a piece cut off by hiding
+  // (cutHere, or where it began) that is shorter than the spans' borders are
+  // sure, which hiding leaves along silhouettes where a line behind a
+  // surface runs close to its outline.
+  void endLine(const ScenePolyline &line, bool cutHere) {
+    if (line.points.size() < 2) return;
+    bool cut = cutHere || startedAtCut;
+    startedAtCut = false;
+    if (cut) {
+      double length = 0;
+      for (size_t k = 1; k < line.points.size(); k++)
+        length +=
+            std::hypot(line.points[k].x - line.points[k - 1].x, (line.points[k].y - line.points[k - 1].y) / yScale);
+      if (length < SPECK_LENGTH) return;
+    }
+    scene.polylines.push_back(line);
+  }
 
   ScenePoint at(double x, double y) const { return {static_cast<float>(x), static_cast<float>(y * yScale)}; }
   ScenePoint world(double x, double y, double z) const {
@@ -41,14 +64,16 @@ struct SceneBuilder {
       ScenePoint from{p.x + (q.x - p.x) * span.t0, p.y + (q.y - p.y) * span.t0};
       ScenePoint to{p.x + (q.x - p.x) * span.t1, p.y + (q.y - p.y) * span.t1};
       if (span.t0 > 0 || line.points.empty()) {
-        if (line.points.size() >= 2) scene.polylines.push_back(line);
+        endLine(line, true);
         line.points.assign(1, from);
+        startedAtCut = span.t0 > 0;
       }
       line.points.push_back(to);
     }
     if (spans.empty() || spans.back().t1 < 1) {
-      if (line.points.size() >= 2) scene.polylines.push_back(line);
+      endLine(line, true);
       line.points.clear();
+      startedAtCut = true;  // whatever the pen draws next starts here
     }
   }
 
@@ -65,8 +90,9 @@ struct SceneBuilder {
         continue;
       }
       ScenePolyline line{AXIS_COLOUR, {}};
+      startedAtCut = false;
       seenParts(line, origin, 0.0f, end, tips[k].depth);
-      if (line.points.size() >= 2) scene.polylines.push_back(line);
+      endLine(line, false);
     }
     if (!viewState.showLabels) return;
     for (int k = AXIS_X; k <= AXIS_Z; k++) {
@@ -84,10 +110,12 @@ struct SceneBuilder {
   void meshLine(const MeshBuffer *m, const float *depth, int i, int j, int di, int dj, int count) {
     ScenePolyline line;
     line.colour = -1;
+    startedAtCut = false;
     auto flush = [&] {
-      if (line.points.size() >= 2) scene.polylines.push_back(line);
+      endLine(line, false);
       line.points.clear();
       line.colour = -1;
+      startedAtCut = false;
     };
     for (int k = 0; k < count; k++, i += di, j += dj) {
       if (m->sx[i][j] == MESH_GAP) {
@@ -106,8 +134,10 @@ struct SceneBuilder {
       }
       if (line.colour >= 0 && colour != line.colour) {
         ScenePoint last = line.points.back();
+        bool cut = line.points.size() < 2 && startedAtCut;  // only the pen, after a hidden part
         flush();
         line.points.push_back(last);
+        startedAtCut = cut;
       }
       line.colour = colour;
       if (!hiding) {
@@ -118,7 +148,7 @@ struct SceneBuilder {
       int pi = i - di, pj = j - dj;
       ScenePoint from = world(m->x[pi][pj], m->y[pi][pj], m->z[pi][pj]);
       if (line.points.empty() || line.points.back().x != from.x || line.points.back().y != from.y) {
-        if (line.points.size() >= 2) scene.polylines.push_back(line);
+        endLine(line, false);
         line.points.clear();
       }
       seenParts(line, from, depth[pi * MESH_NODES + pj], p, depth[i * MESH_NODES + j]);

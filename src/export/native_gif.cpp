@@ -1,48 +1,11 @@
 // native_gif.cpp - pages of the emulated adapter, colour number per pixel,
 // to a looping animated GIF with the mode's own palette: the --native turn.
-#include <gif_lib.h>
-
-#include <cstring>
+#include <algorithm>
+#include <array>
 
 #include "export/export.h"
-#include "export/fd_sink.h"
-
-namespace {
-int nativeOutput(GifFileType *gif, const GifByteType *data, int length) {
-  return static_cast<FdSink *>(gif->UserData)->put(data, static_cast<size_t>(length)) ? length : 0;
-}
-
-// The frames after the screen description: the loop, then per frame its
-// delay and its pixels. Empty when all went out, else giflib's reason.
-std::string putPages(GifFileType *gif, const std::vector<std::vector<uint8_t>> &pages, int width, int height,
-                     const NativePalette &palette, int delayCentiseconds) {
-  GifColorType colours[256] = {};
-  for (int c = 0; c < palette.count && c < 256; c++)
-    colours[c] = {palette.rgb[c][0], palette.rgb[c][1], palette.rgb[c][2]};
-  ColorMapObject *map = GifMakeMapObject(256, colours);
-  EGifSetGifVersion(gif, true);
-  int done = EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK;
-  GifFreeMapObject(map);
-  static const char application[] = "NETSCAPE2.0";
-  const GifByteType loop[3] = {1, 0, 0};
-  done = done && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-         EGifPutExtensionBlock(gif, 11, application) == GIF_OK && EGifPutExtensionBlock(gif, 3, loop) == GIF_OK &&
-         EGifPutExtensionTrailer(gif) == GIF_OK;
-  GraphicsControlBlock control{};
-  control.DelayTime = delayCentiseconds;
-  control.TransparentColor = NO_TRANSPARENT_COLOR;
-  GifByteType extension[4];
-  size_t length = EGifGCBToExtension(&control, extension);
-  for (const std::vector<uint8_t> &page : pages) {
-    if (!done) break;
-    std::vector<uint8_t> line(page);  // giflib's writer takes a mutable line
-    done = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) == GIF_OK &&
-           EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK &&
-           EGifPutLine(gif, line.data(), width * height) == GIF_OK;
-  }
-  return done ? "" : GifErrorString(gif->Error);
-}
-}  // namespace
+#include "export/gif_writer.h"
+#include "platform/files/safe_file.h"
 
 int renderNativeGif(const std::vector<std::vector<uint8_t>> &pages, int width, int height, const NativePalette &palette,
                     int delayCentiseconds, const char *path, std::string *error) {
@@ -52,20 +15,25 @@ int renderNativeGif(const std::vector<std::vector<uint8_t>> &pages, int width, i
   }
   SafeFile file;
   if (!openSafeFile(path, &file, error)) return 0;
-  FdSink sink{file.fd};
-  int gifError = 0;
-  GifFileType *gif = EGifOpen(&sink, nativeOutput, &gifError);
-  if (!gif) {
-    abandonSafeFile(&file);
-    *error = std::string(path) + ": " + GifErrorString(gifError);
-    return 0;
-  }
-  std::string failed = putPages(gif, pages, width, height, palette, delayCentiseconds);
-  if (EGifCloseFile(gif, &gifError) != GIF_OK && failed.empty()) failed = GifErrorString(gifError);
-  if (!failed.empty() || sink.error) {
-    abandonSafeFile(&file);
-    *error = std::string(path) + ": " + (sink.error ? std::strerror(sink.error) : failed);
-    return 0;
-  }
-  return commitSafeFile(&file, error);
+  GifLayout layout;
+  layout.width = width;
+  layout.height = height;
+  layout.colours.resize(256);
+  for (int c = 0; c < palette.count && c < 256; c++)
+    layout.colours[c] = {palette.rgb[c][0], palette.rgb[c][1], palette.rgb[c][2]};
+  // The first colour number no page uses serves for transparency.
+  std::array<bool, 256> used{};
+  for (const std::vector<uint8_t> &page : pages)
+    for (uint8_t colour : page) used[colour] = true;
+  auto unused = std::find(used.begin(), used.end(), false);
+  layout.transparentIndex = unused == used.end() ? -1 : static_cast<int>(unused - used.begin());
+  layout.delayCentiseconds = delayCentiseconds;
+  const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+  return writeGifFile(
+      &file, layout, pages.size(),
+      [&](size_t k, std::vector<uint8_t> &indexes) {
+        std::copy_n(pages[k].begin(), std::min(size, pages[k].size()), indexes.begin());
+        return std::string();
+      },
+      error);
 }

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <gif_lib.h>
 #include <png.h>
 #include <sys/stat.h>
 
+#include "gif_frames.h"
 #include "test_support.h"
 
 namespace {
@@ -32,6 +32,27 @@ double drawnLength(const std::string &svg) {
     }
   }
   return total;
+}
+
+// The length of each piece of line in an SVG's paths: from an M through the
+// points that follow it (after an L, or with the command left out).
+std::vector<double> pieceLengths(const std::string &svg) {
+  std::vector<double> lengths;
+  for (size_t at = svg.find(" d=\""); at != std::string::npos; at = svg.find(" d=\"", at + 1)) {
+    const char *p = svg.c_str() + at + 4;
+    double x = 0, y = 0, nx, ny;
+    int used;
+    for (;;) {
+      while (*p == ' ') p++;
+      char command = *p == 'M' || *p == 'L' ? *p++ : 'L';
+      if (std::sscanf(p, "%lf %lf%n", &nx, &ny, &used) != 2) break;
+      if (command == 'M') lengths.push_back(0);
+      if (command == 'L' && !lengths.empty()) lengths.back() += std::hypot(nx - x, ny - y);
+      x = nx, y = ny;
+      p += used;
+    }
+  }
+  return lengths;
 }
 
 class RenderTest : public testing::Test {
@@ -165,21 +186,9 @@ std::vector<uint8_t> pngPixels(const std::string &path) {
   return rgb;
 }
 std::vector<std::vector<uint8_t>> gifFrames(const std::string &path) {
-  int error = 0;
-  GifFileType *gif = DGifOpenFileName(path.c_str(), &error);
+  PlayedGif gif = playGif(path);
   std::vector<std::vector<uint8_t>> frames;
-  if (!gif || DGifSlurp(gif) != GIF_OK) return frames;
-  for (int f = 0; f < gif->ImageCount; f++) {
-    const SavedImage &image = gif->SavedImages[f];
-    const ColorMapObject *map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-    std::vector<uint8_t> rgb;
-    for (int k = 0; k < image.ImageDesc.Width * image.ImageDesc.Height; k++) {
-      const GifColorType &c = map->Colors[image.RasterBits[k]];
-      rgb.insert(rgb.end(), {c.Red, c.Green, c.Blue});
-    }
-    frames.push_back(rgb);
-  }
-  DGifCloseFile(gif, &error);
+  for (size_t f = 0; f < gif.frames.size(); f++) frames.push_back(gif.rgb(f));
   return frames;
 }
 
@@ -196,6 +205,44 @@ TEST_F(RenderTest, ANativeTurnIsTheScreenFrameByFrame) {
     std::vector<uint8_t> still = pngPixels((dir / name).string());
     ASSERT_FALSE(still.empty());
     EXPECT_TRUE(frames[static_cast<size_t>(k)] == still);
+  }
+}
+
+// Hiding leaves no specks: along the outline of a torus seen from several
+// sides, where lines behind it run close to its edge, every piece of line
+// left is longer than 3 pixels (a mode pixel and a half).
+TEST_F(RenderTest, HiddenLineSvgHasNoSpecksAlongSilhouettes) {
+  std::ofstream(dir / "torus.dat") << "Torus\n1\n0\n0\n0\nring\n6\n(2+COS(Y))*COS(X)\n(2+COS(Y))*SIN(X)\nSIN(Y)\n"
+                                      "0\n2PI\n0\n2PI\n30\n1\n1\n";
+  for (const char *view : {"", " --azimuth 30 --elevation 60", " --azimuth 100 --elevation 20"}) {
+    SCOPED_TRACE(view);
+    ASSERT_EQ(render(std::string("--render 1 --graphs torus.dat --hidden --out t.svg") + view).status, 0) << errors();
+    std::vector<double> lengths = pieceLengths(file("t.svg"));
+    ASSERT_GT(lengths.size(), 30u);
+    std::vector<double> specks;
+    for (double length : lengths)
+      if (length < 3.0) specks.push_back(length);
+    EXPECT_EQ(specks, std::vector<double>{});
+  }
+}
+
+// A turn of a 41 x 41 surface at 640x480 fits 120 frames in 1.6 MB, and
+// played back its frames are those of the same angles stored whole (as the
+// first frame of a turn).
+TEST_F(RenderTest, ATurnIsSmallAndPlaysBackAsTheStillsOfItsAngles) {
+  const std::string plot = "--plot 'SIN(3X)*COS(2Y)' --size 640x480";
+  ASSERT_EQ(render(plot + " --azimuth 30 --out turn.gif --turn-step 3").status, 0) << errors();
+  EXPECT_LE(file("turn.gif").size(), 1600000u);
+  PlayedGif turn = playGif(dir / "turn.gif");
+  ASSERT_EQ(turn.frames.size(), 120u);
+  for (size_t k : {0, 1, 2, 57, 119}) {
+    SCOPED_TRACE(k);
+    int azimuth = static_cast<int>(30 + 3 * k) % 360;
+    std::string angle = " --azimuth " + std::to_string(azimuth);
+    ASSERT_EQ(render(plot + angle + " --out whole.gif --turn-step 180").status, 0) << errors();
+    PlayedGif whole = playGif(dir / "whole.gif");
+    ASSERT_EQ(whole.frames.size(), 2u);
+    EXPECT_TRUE(turn.rgb(k) == whole.rgb(0));
   }
 }
 

@@ -1,41 +1,23 @@
 // export_gif_test.cpp - animated GIFs read back with giflib: version, loop,
 // frames with their delays and pixels, the palette on both backgrounds, and
 // the remembered palette lookup agreeing with a full search.
-#include <gif_lib.h>
-
 #include <algorithm>
 #include <random>
 
 #include "export/export.h"
 #include "export/gif_palette.h"
 #include "export_test_support.h"
+#include "gif_frames.h"
 
 namespace {
 
-// A GIF read back whole; gif is null when it could not be read.
-struct ReadGif {
-  GifFileType *gif = nullptr;
-  explicit ReadGif(const std::string &path) {
-    int error = 0;
-    gif = DGifOpenFileName(path.c_str(), &error);
-    if (gif && DGifSlurp(gif) != GIF_OK) {
-      DGifCloseFile(gif, &error);
-      gif = nullptr;
-    }
-  }
-  ~ReadGif() {
-    int error = 0;
-    if (gif) DGifCloseFile(gif, &error);
-  }
-  ReadGif(const ReadGif &) = delete;
-  ReadGif &operator=(const ReadGif &) = delete;
-
-  SceneRgb colour(int index) const {
-    const GifColorType &c = gif->SColorMap->Colors[index];
-    return {c.Red, c.Green, c.Blue};
-  }
-  int pixel(int frame, int x, int y) const { return gif->SavedImages[frame].RasterBits[y * gif->SWidth + x]; }
-};
+SceneRgb colourOf(const PlayedGif &gif, int index) {
+  const GifColorType &c = gif.colours[static_cast<size_t>(index)];
+  return {c.Red, c.Green, c.Blue};
+}
+int pixelOf(const PlayedGif &gif, int frame, int x, int y) {
+  return gif.frames[static_cast<size_t>(frame)][static_cast<size_t>(y) * gif.width + x];
+}
 
 TEST(ExportGif, FramesLoopWithTheirDelayAndPixels) {
   // Frame i: a line of colour 10 + i at y = 100 + 50 i. At 640x480 a whole
@@ -49,22 +31,70 @@ TEST(ExportGif, FramesLoopWithTheirDelayAndPixels) {
   std::string bytes = readWholeFile(path);
   EXPECT_EQ(bytes.rfind("GIF89a", 0), 0u);
   EXPECT_NE(bytes.find(std::string("NETSCAPE2.0\x03\x01\x00\x00", 16)), std::string::npos);
-  ReadGif read(path);
-  ASSERT_TRUE(read.gif);
-  EXPECT_EQ(read.gif->SWidth, 640);
-  EXPECT_EQ(read.gif->SHeight, 480);
-  ASSERT_EQ(read.gif->ImageCount, 3);
-  ASSERT_TRUE(read.gif->SColorMap);
-  ASSERT_EQ(read.gif->SColorMap->ColorCount, 256);
-  for (int c = 0; c < 16; c++) EXPECT_EQ(read.colour(c), vgaColours[c]) << c;
-  EXPECT_EQ(read.colour(read.gif->SBackGroundColor), vgaColours[0]);
+  PlayedGif read = playGif(path);
+  ASSERT_TRUE(read.read);
+  EXPECT_EQ(read.width, 640);
+  EXPECT_EQ(read.height, 480);
+  ASSERT_EQ(read.frames.size(), 3u);
+  // The palette is chosen for the whole animation: the background and the
+  // three colours drawn, in the fewest bits that hold them.
+  EXPECT_EQ(read.colours.size(), 8u);
+  EXPECT_EQ(colourOf(read, read.background), vgaColours[0]);
   for (int i = 0; i < 3; i++) {
     SCOPED_TRACE(testing::Message() << "frame " << i);
-    GraphicsControlBlock control;
-    ASSERT_EQ(DGifSavedExtensionToGCB(read.gif, i, &control), GIF_OK);
-    EXPECT_EQ(control.DelayTime, 7);
-    for (int j = 0; j < 3; j++) EXPECT_EQ(read.pixel(i, 320, 100 + 50 * j), i == j ? 10 + i : 0) << j;
-    EXPECT_EQ(read.pixel(i, 0, 0), 0);
+    EXPECT_EQ(read.delays[static_cast<size_t>(i)], 7);
+    for (int j = 0; j < 3; j++)
+      EXPECT_EQ(colourOf(read, pixelOf(read, i, 320, 100 + 50 * j)), vgaColours[i == j ? 10 + i : 0]) << j;
+    EXPECT_EQ(colourOf(read, pixelOf(read, i, 0, 0)), vgaColours[0]);
+  }
+}
+
+TEST(ExportGif, LaterFramesStoreWhatChangedAndPlayBackWhole) {
+  for (SceneBackground background : {SceneBackground::Black, SceneBackground::White}) {
+    SCOPED_TRACE(static_cast<int>(background));
+    std::vector<Scene> frames(4);
+    for (int i = 0; i < 4; i++) {
+      const float x = 200.0f + 20.0f * static_cast<float>(i == 2 ? 1 : i);  // frame 2 repeats frame 1
+      frames[i].background = background;
+      frames[i].polylines = {{14, {{100, 50}, {540, 400}}},  // stays, crossed by the moving lines
+                             {12, {{x, 100}, {x + 30, 300}}},
+                             {9, {{x, 300}, {x + 60, 320}}}};
+    }
+    ExportTempDir dir;
+    std::string path = dir / "moves.gif", error;
+    ASSERT_EQ(renderGif(frames, {640, 480}, 4, path.c_str(), &error), 1) << error;
+    PlayedGif played = playGif(path);
+    ASSERT_TRUE(played.read);
+    ASSERT_EQ(played.frames.size(), 4u);
+    for (size_t i = 0; i < 4; i++) {
+      std::string whole = dir / ("whole" + std::to_string(i) + ".gif");
+      ASSERT_EQ(renderGif({frames[i], frames[i]}, {640, 480}, 4, whole.c_str(), &error), 1) << error;
+      PlayedGif alone = playGif(whole);
+      ASSERT_EQ(alone.frames.size(), 2u);
+      EXPECT_TRUE(played.rgb(i) == alone.rgb(0)) << "frame " << i;
+    }
+
+    int gifError = 0;
+    GifFileType *gif = DGifOpenFileName(path.c_str(), &gifError);
+    ASSERT_TRUE(gif);
+    ASSERT_EQ(DGifSlurp(gif), GIF_OK);
+    const GifImageDesc &first = gif->SavedImages[0].ImageDesc, &unchanged = gif->SavedImages[2].ImageDesc;
+    EXPECT_EQ(first.Width * first.Height, 640 * 480);
+    EXPECT_EQ(unchanged.Width * unchanged.Height, 1);
+    for (int i : {1, 3}) {
+      const SavedImage &image = gif->SavedImages[i];
+      SCOPED_TRACE(i);
+      // The moving lines span x from 200 to 300 at most, with their blur.
+      EXPECT_LT(image.ImageDesc.Width, 140);
+      EXPECT_LT(image.ImageDesc.Height, 240);
+      GraphicsControlBlock control;
+      ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
+      ASSERT_NE(control.TransparentColor, NO_TRANSPARENT_COLOR);
+      // The still line crosses the box: its rows keep long runs.
+      const int area = image.ImageDesc.Width * image.ImageDesc.Height;
+      EXPECT_GT(std::count(image.RasterBits, image.RasterBits + area, control.TransparentColor), 0);
+    }
+    DGifCloseFile(gif, &gifError);
   }
 }
 
@@ -74,18 +104,18 @@ TEST(ExportGif, WhiteBackgroundKeepsWhiteInThePaletteAndDrawsWhiteBlack) {
   scene.polylines = {{15, {{100, 100}, {540, 100}}}, {14, {{100, 200}, {540, 200}}}};
   ExportTempDir dir;
   std::string path = dir / "white.gif", error;
-  ASSERT_EQ(renderGif({scene, scene}, {640, 480}, 10, path.c_str(), &error), 1) << error;
-  ReadGif read(path);
-  ASSERT_TRUE(read.gif);
-  ASSERT_EQ(read.gif->ImageCount, 2);
-  auto colourAt = [&](int x, int y) { return read.colour(read.pixel(1, x, y)); };
+  ASSERT_EQ(renderGif({scene}, {640, 480}, 10, path.c_str(), &error), 1) << error;
+  PlayedGif read = playGif(path);
+  ASSERT_TRUE(read.read);
+  ASSERT_EQ(read.frames.size(), 1u);
+  auto colourAt = [&](int x, int y) { return colourOf(read, pixelOf(read, 0, x, y)); };
   EXPECT_EQ(colourAt(0, 0), (SceneRgb{255, 255, 255}));
   EXPECT_EQ(colourAt(320, 100), (SceneRgb{0, 0, 0}));
   EXPECT_EQ(colourAt(320, 200), (SceneRgb{0xB8, 0xA0, 0x00}));
-  EXPECT_EQ(read.colour(read.gif->SBackGroundColor), (SceneRgb{255, 255, 255}));
+  EXPECT_EQ(colourOf(read, read.background), (SceneRgb{255, 255, 255}));
   for (int c = 0; c < 16; c++) {
     bool found = false;
-    for (int i = 0; i < 16; i++) found = found || read.colour(i) == drawnColour(c, SceneBackground::White);
+    for (int i = 0; i < 16; i++) found = found || colourOf(read, i) == drawnColour(c, SceneBackground::White);
     EXPECT_TRUE(found) << c;
   }
 }
@@ -100,17 +130,17 @@ TEST(ExportGif, AntialiasedEdgesMapToBlendsOfTheirOwnColour) {
   ExportTempDir dir;
   std::string path = dir / "edge.gif", error;
   ASSERT_EQ(renderScene(scene, {}, path.c_str(), &error), 1) << error;
-  ReadGif read(path);
-  ASSERT_TRUE(read.gif);
-  ASSERT_EQ(read.gif->ImageCount, 1);
+  PlayedGif read = playGif(path);
+  ASSERT_TRUE(read.read);
+  ASSERT_EQ(read.frames.size(), 1u);
   int ownColour = 0, strangers = 0;
   for (int y = 0; y < 960; y++) {
     for (int x = 0; x < 1280; x++) {
-      int index = read.pixel(0, x, y);
+      int index = pixelOf(read, 0, x, y);
       if (index == 12 || (index >= 16 + 12 * gifBlendLevels && index < 16 + 13 * gifBlendLevels)) {
         ownColour++;
       } else if (index != 0) {
-        SceneRgb c = read.colour(index);
+        SceneRgb c = colourOf(read, index);
         strangers++;
         EXPECT_LE(std::max({c.r, c.g, c.b}), 32) << x << "," << y << " index " << index;
       }
