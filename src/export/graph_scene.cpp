@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/records.h"
+#include "view/fit_box.h"
 #include "view/info_overlay.h"
 #include "view/hidden_frame.h"
 #include "view/mesh.h"
@@ -56,14 +57,15 @@ struct SceneBuilder {
     }
   }
 
-  void axes() {
+  void axes(const PictureExtras &extras) {
     const ViewState &v = viewState;
-    float R = currentGraphRecord()->radius;
-    ScenePoint origin = at(v.centreX, v.centreY);
+    double reach[3];
+    for (int k = AXIS_X; k <= AXIS_Z; k++) reach[k] = axisReach(k, extras.fitted);
+    ScenePoint origin = at(v.centreX, v.centreY), ends[3];
     for (int k = AXIS_X; k <= AXIS_Z; k++) {
       double tip[3] = {0, 0, 0};
-      tip[k] = R;
-      ScenePoint end = world(tip[0], tip[1], tip[2]);
+      tip[k] = reach[k];
+      ScenePoint end = ends[k] = world(tip[0], tip[1], tip[2]);
       if (!hiding) {
         scene.polylines.push_back({AXIS_COLOUR, {origin, end}});
         continue;
@@ -72,11 +74,12 @@ struct SceneBuilder {
       seenParts(line, origin, 0.0f, end, static_cast<float>(viewDepth(tip[0], tip[1], tip[2])));
       if (line.points.size() >= 2) scene.polylines.push_back(line);
     }
+    if (extras.ticks) addAxisTicks(scene, origin, ends, reach, AXIS_COLOUR);
     if (!v.showLabels) return;
     static const char *const letters[3] = {"x", "y", "z"};
     for (int k = AXIS_X; k <= AXIS_Z; k++) {
       double tip[3] = {0, 0, 0}, ux, uy;
-      tip[k] = R;
+      tip[k] = reach[k];
       projectWorld(tip[0], tip[1], tip[2], &ux, &uy);
       ScenePoint t = at(ux, uy);
       scene.circles.push_back({t.x, t.y, TIP_CIRCLE_RADIUS, AXIS_COLOUR});
@@ -174,7 +177,7 @@ struct SceneBuilder {
 
 }  // namespace
 
-Scene currentGraphScene(SceneBackground background) {
+Scene currentGraphScene(SceneBackground background, const PictureExtras &extras) {
   const ViewState &v = viewState;
   SceneBuilder b;
   b.scene.background = background;
@@ -188,9 +191,11 @@ Scene currentGraphScene(SceneBackground background) {
     buildHiddenLineBuffer(g, v.showGraph);
     b.hiding = true;
   }
-  if (v.showAxes) b.axes();
+  if (v.showAxes) b.axes(extras);
   if (v.showGraph)
     for (int k = 0; k < g->surfaceCount; k++) b.surface(g, k);
   if (v.showInfo) b.infoBox();
+  InfoBox ramp = layoutInfoBox(1, 1, 1);
+  addTitleAndLegend(b.scene, extras, v.useColour, heightColours, HEIGHT_COLOUR_COUNT, ramp.low, ramp.high);
   return b.scene;
 }
