@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr double FLAT = 1e-6;  // an extent below this part of the largest counts as none
-constexpr float LOWEST_KEY_FACTOR = 0.1f, HIGHEST_KEY_FACTOR = 1.0f;
+constexpr double FLAT = 1e-6;              // an extent below this part of the largest counts as none
+constexpr double KEY_STEPS_PER_UNIT = 10;  // the axis keys step by tenths
+constexpr long KEY_STEPS = 9;              // from 1.0 down to 0.1
 
 // Calls node(x, y, z) for every finite node of the current graph's meshes.
 template <class Node>
@@ -50,15 +51,21 @@ int cubeAxisFactors(double factor[3]) {
   return 1;
 }
 
+// The factor is reached by the x, y and z keys' own steps down from 1.0, so
+// that it is exactly a factor those keys give and they go on from it alike.
 int fitAxisFactorsToCube() {
   double factor[3];
   if (!cubeAxisFactors(factor)) return 0;
   ViewState &v = viewState;
+  int16_t decrease = v.decrease;
+  v.decrease = 1;
   for (int k = AXIS_X; k <= AXIS_Z; k++) {
-    float tenths = static_cast<float>(std::round(factor[k] * 10) / 10);
-    v.axisFactor[k] = std::clamp(tenths, LOWEST_KEY_FACTOR, HIGHEST_KEY_FACTOR);
-    v.axisPixels[k] = v.axisFactor[k] * v.unitScale;
+    long steps = std::clamp(std::lround((1 - factor[k]) * KEY_STEPS_PER_UNIT), 0L, KEY_STEPS);
+    v.axisFactor[k] = 1.0f;
+    v.axisPixels[k] = v.unitScale;
+    for (long s = 0; s < steps; s++) stepAxisFactor(k);
   }
+  v.decrease = decrease;
   v.reproject = 1;
   return 1;
 }
