@@ -102,19 +102,25 @@ void textElement(std::string &out, const SceneText &text, const Scene &scene, co
   out += "</text>\n";
 }
 
+// name="value" with a space before it.
+void attribute(std::string &out, const char *name, double value) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  number(out, value);
+  out += '"';
+}
+
 void labelElement(std::string &out, const SceneLabel &label, const Scene &scene, const SceneFit &fit) {
   if (label.text.empty() || !anchorUsable(label.x, label.y)) return;
   static const char *const anchors[] = {"start", "middle", "end"};  // ORDER LabelAlign
   OutPoint anchor = fit.map(label.x, label.y);
-  out += "<text x=\"";
-  number(out, anchor.x);
-  out += "\" y=\"";
-  number(out, anchor.y);
-  out += "\" font-size=\"";
-  number(out, label.size * fit.scale);
-  out += "\" text-anchor=\"";
-  out += anchors[static_cast<int>(label.align)];
-  out += "\" fill=\"" + hex(drawnColour(label.colour, scene.background)) + "\">";
+  out += "<text";
+  attribute(out, "x", anchor.x);
+  attribute(out, "y", anchor.y);
+  attribute(out, "font-size", label.size * fit.scale);
+  out += std::string(" text-anchor=\"") + anchors[static_cast<int>(label.align)] + "\"";
+  out += " fill=\"" + hex(drawnColour(label.colour, scene.background)) + "\">";
   escaped(out, label.text);
   out += "</text>\n";
 }

@@ -20,16 +20,11 @@ template <class Node>
 void forEachNode(Node &&node) {
   Graph *g = currentGraphRecord();
   if (!g) return;
-  for (int slot = 0; slot < g->surfaceCount; slot++) {
-    const Surface *s = g->surfaces[slot];
+  forEachMeshNode(g, [&](int slot, int i, int j) {
     const MeshBuffer *m = meshBuffer(slot);
-    int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
-    for (int i = 0; i <= lastI; i++)
-      for (int j = 0; j <= lastJ; j++) {
-        double p[3] = {m->x[i][j], m->y[i][j], m->z[i][j]};
-        if (std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2])) node(p);
-      }
-  }
+    double p[3] = {m->x[i][j], m->y[i][j], m->z[i][j]};
+    if (std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2])) node(p);
+  });
 }
 
 }  // namespace
