@@ -3,7 +3,7 @@
 # only when some are missing. Sourced by ./run and ./test.
 MESHVIEW_PACKAGES="cmake g++ make pkg-config libncurses-dev libpng-dev libsixel-dev \
 libcairo2-dev libgif-dev libgtest-dev libbenchmark-dev libmuparser-dev clang clang-format libclang-rt-14-dev tmux ncurses-term \
-scdoc man-db dpkg-dev lintian"
+scdoc man-db dpkg-dev lintian fonts-dejavu-core"
 
 meshview_missing_packages() {
   missing=""

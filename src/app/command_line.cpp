@@ -47,6 +47,10 @@ enum MeshviewOptionId {
   OPT_TURN_STEP,
   OPT_PRINTER,
   OPT_QUALITY,
+  OPT_TICKS,
+  OPT_TITLE,
+  OPT_LEGEND,
+  OPT_FIT,
 };
 
 const char *const ON_OFF[] = {"on", "off", nullptr};
@@ -93,6 +97,11 @@ const CommandOption OPTIONS[] = {
     {OPT_BACKGROUND, "--background", CHOICE, nullptr, BACKGROUNDS, 0, 0, "the background (default black)"},
     {OPT_NATIVE, "--native", FLAG, nullptr, nullptr, 0, 0, "PNG and GIF: the emulated adapter's graphics page exactly"},
     {OPT_HIDDEN, "--hidden", FLAG, nullptr, nullptr, 0, 0, "hidden lines removed"},
+    {OPT_TICKS, "--ticks", FLAG, nullptr, nullptr, 0, 0, "round numbers and tick marks along the axes"},
+    {OPT_TITLE, "--title", TEXT, "TEXT", nullptr, 0, 0, "a title above the picture"},
+    {OPT_LEGEND, "--legend", FLAG, nullptr, nullptr, 0, 0,
+     "the height colours as a bar from the lowest to the highest height (colours on)"},
+    {OPT_FIT, "--fit", FLAG, nullptr, nullptr, 0, 0, "each axis scaled so the graph fills a cube"},
     {OPT_TURN_STEP, "--turn-step", NUMBER, "DEG", nullptr, 1, 180,
      "GIF: the turn per frame (default: the setup's angle step)"},
     {OPT_PRINTER, "--printer", CHOICE, nullptr, PRINTERS, 0, 0, ".prn: the printer (default: the setup's)"},
@@ -212,6 +221,10 @@ int takeOption(const GivenOption &given, MeshviewOptions *o, std::string *error)
     case OPT_BACKGROUND: r.background = static_cast<SceneBackground>(given.choice); break;
     case OPT_NATIVE: r.native = 1; break;
     case OPT_HIDDEN: r.hidden = 1; break;
+    case OPT_TICKS: r.extras.ticks = true; break;
+    case OPT_TITLE: r.extras.title = given.text; break;
+    case OPT_LEGEND: r.extras.legend = true; break;
+    case OPT_FIT: r.extras.fitted = true; break;
     case OPT_TURN_STEP: r.turnStep = static_cast<int>(given.number); break;
     case OPT_PRINTER: r.printer = PRINTER_TYPES[given.choice]; break;
     case OPT_QUALITY: r.quality = given.text; break;

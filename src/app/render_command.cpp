@@ -31,6 +31,7 @@
 #include "platform/script/headless.h"
 #include "print/print.h"
 #include "view/display_mode.h"
+#include "view/fit_box.h"
 #include "view/mesh.h"
 #include "view/starting_view.h"
 #include "view/view_state.h"
@@ -66,12 +67,15 @@ int loadGraphFile(const std::string &path, std::string *error) {
 // The view graphing mode opens with, on the graphics mode of the run, with
 // the options' toggles.
 void setUpView(const RenderOptions &o) {
-  if (o.colour >= 0) settings.graphInColor = static_cast<int16_t>(o.colour);  // this run only: setup.dat stays
+  // This run only: setup.dat stays. A legend is a ramp of height colours.
+  if (o.colour >= 0 || o.extras.legend) settings.graphInColor = static_cast<int16_t>(o.colour >= 0 ? o.colour : 1);
   setUpStartingView();
   ViewState &v = viewState;
   v.showAxes = static_cast<int16_t>(o.axes);
   v.showLabels = static_cast<int16_t>(o.labels);
   if (o.hidden) v.hiddenLines = 1;
+  if (o.extras.fitted) fitViewToCube();
+  v.reproject = 1;
 }
 
 // The emulated adapter's graphics page, drawn as graphing mode's first frame.
@@ -101,7 +105,7 @@ int renderTurn(const RenderOptions &o, std::string *error) {
     computeView();
     viewState.reproject = 1;
     if (!o.native) {
-      scenes.push_back(currentGraphScene(o.background));
+      scenes.push_back(currentGraphScene(o.background, o.extras));
       continue;
     }
     cleardevice();
@@ -158,6 +162,8 @@ int renderPrinterStream(const RenderOptions &o, std::string *error) {
 
 int checkRenderOptions(const RenderOptions &o, std::string *error) {
   ExportFormat format = exportFormatOf(o.out.c_str());
+  const PictureExtras &x = o.extras;
+  bool extras = x.ticks || x.legend || x.fitted || !x.title.empty();
   if (o.graph.empty() && !o.plot)
     *error = "--render needs a graph (its position or its name)";
   else if (o.out.empty())
@@ -166,6 +172,10 @@ int checkRenderOptions(const RenderOptions &o, std::string *error) {
     *error = "--out needs a .png, .svg, .pdf, .gif or .prn file, not " + o.out;
   else if (o.native && format != ExportFormat::Png && format != ExportFormat::Gif)
     *error = "--native makes PNG and GIF pictures only";
+  else if (extras && (o.native || format == ExportFormat::PrinterStream))
+    *error = "--ticks, --title, --legend and --fit do not go with --native or a .prn file";
+  else if (o.extras.legend && o.colour == 0)
+    *error = "--legend shows the height colours: not with --colour off";
   else
     return 1;
   return 0;
@@ -204,7 +214,8 @@ int renderCommand(const RenderOptions &o) {
   else if (o.native)
     done = renderNative(o.out, &error);
   else
-    done = renderScene(currentGraphScene(o.background), ExportOptions{o.width, o.height}, o.out.c_str(), &error);
+    done =
+        renderScene(currentGraphScene(o.background, o.extras), ExportOptions{o.width, o.height}, o.out.c_str(), &error);
   if (done < 0) {
     std::fprintf(stderr, "meshview: %s\n", error.c_str());
     return 2;

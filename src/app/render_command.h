@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "export/picture_extras.h"
 #include "export/scene.h"
 #include "io/graph_file.h"
 #include "model/formula_graph.h"
@@ -22,11 +23,13 @@ struct RenderOptions {
   int native = 0, turnStep = -1, printer = -1, hidden = 0;
   std::string quality = "draft";
   std::optional<FormulaSurface> plot;  // draw this surface alone: no graph file, no setup file
+  PictureExtras extras;                // ticks, title, legend, a fitted view
 };
 
 // Checks that the options make a render: a graph or a plot, an output whose
-// extension names a format, --native only for PNG and GIF. Returns 1, or 0
-// with *error (a usage error).
+// extension names a format, --native only for PNG and GIF, the picture
+// extras only for pictures drawn from the scene, a legend not with colours
+// off. Returns 1, or 0 with *error (a usage error).
 int checkRenderOptions(const RenderOptions &o, std::string *error);
 // Runs the render; returns the exit status: 0 written, 1 graph.dat or
 // setup.dat refused or the output not written (the reason on standard

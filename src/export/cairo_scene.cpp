@@ -1,6 +1,6 @@
 // cairo_scene.cpp - a scene's shapes as cairo paths and its texts as real
 // text, each character centred in its 8-pixel cell as the raster font would
-// place it.
+// place it, and its labels set in the proportional font.
 #include "export/cairo_scene.h"
 
 #include <cmath>
@@ -47,6 +47,20 @@ void showCellText(cairo_t *cr, const std::string &utf8, double x, double top, co
                          flags);
   cairo_glyph_free(glyphs);
   cairo_text_cluster_free(clusters);
+}
+
+// A label in the proportional font, aligned on its anchor as it asks; the
+// font and its size are set by the caller.
+void showLabel(cairo_t *cr, const SceneLabel &label, const SceneFit &fit) {
+  OutPoint anchor = fit.map(label.x, label.y);
+  cairo_set_font_size(cr, label.size * fit.scale);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, label.text.c_str(), &extents);
+  double x = anchor.x;
+  if (label.align == LabelAlign::Middle) x -= extents.x_advance / 2;
+  if (label.align == LabelAlign::End) x -= extents.x_advance;
+  cairo_move_to(cr, x, anchor.y);
+  cairo_show_text(cr, label.text.c_str());
 }
 
 }  // namespace
@@ -116,6 +130,13 @@ void drawScene(cairo_t *cr, const Scene &scene, const SceneFit &fit, cairo_antia
     OutPoint anchor = fit.map(text.x, text.y);
     setColour(cr, drawnColour(text.colour, scene.background));
     showCellText(cr, utf8, anchor.x, anchor.y, fit);
+  }
+
+  if (!scene.labels.empty()) cairo_select_font_face(cr, LABEL_FONT, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  for (const SceneLabel &label : scene.labels) {
+    if (label.text.empty() || !anchorUsable(label.x, label.y)) continue;
+    setColour(cr, drawnColour(label.colour, scene.background));
+    showLabel(cr, label, fit);
   }
   cairo_restore(cr);
 }

@@ -7,6 +7,7 @@
 
 #include "model/records.h"
 #include "view/axis_tips.h"
+#include "view/fit_box.h"
 #include "view/info_overlay.h"
 #include "view/hidden_frame.h"
 #include "view/mesh.h"
@@ -77,14 +78,15 @@ struct SceneBuilder {
     }
   }
 
-  void axes() {
-    double originX, originY;
+  void axes(const PictureExtras &extras) {
+    double originX, originY, reach[3];
     projectWorld(0, 0, 0, &originX, &originY);
-    ScenePoint origin = at(originX, originY);
+    ScenePoint origin = at(originX, originY), ends[3];
     AxisTip tips[3];
     for (int k = AXIS_X; k <= AXIS_Z; k++) {
-      tips[k] = axisTip(k);
-      ScenePoint end = at(tips[k].x, tips[k].y);
+      reach[k] = axisReach(k, extras.fitted);
+      tips[k] = axisTipAt(k, reach[k]);
+      ScenePoint end = ends[k] = at(tips[k].x, tips[k].y);
       if (!hiding) {
         scene.polylines.push_back({AXIS_COLOUR, {origin, end}});
         continue;
@@ -94,6 +96,7 @@ struct SceneBuilder {
       seenParts(line, origin, 0.0f, end, tips[k].depth);
       endLine(line, false);
     }
+    if (extras.ticks) addAxisTicks(scene, origin, ends, reach, AXIS_COLOUR);
     if (!viewState.showLabels) return;
     for (int k = AXIS_X; k <= AXIS_Z; k++) {
       ScenePoint t = at(tips[k].x, tips[k].y);
@@ -192,7 +195,7 @@ struct SceneBuilder {
 
 }  // namespace
 
-Scene currentGraphScene(SceneBackground background) {
+Scene currentGraphScene(SceneBackground background, const PictureExtras &extras) {
   const ViewState &v = viewState;
   SceneBuilder b;
   b.scene.background = background;
@@ -206,9 +209,11 @@ Scene currentGraphScene(SceneBackground background) {
     buildHiddenLineBuffer(g, v.showGraph);
     b.hiding = true;
   }
-  if (v.showAxes) b.axes();
+  if (v.showAxes) b.axes(extras);
   if (v.showGraph)
     for (int k = 0; k < g->surfaceCount; k++) b.surface(g, k);
   if (v.showInfo) b.infoBox();
+  InfoBox ramp = layoutInfoBox(1, 1, 1);
+  addTitleAndLegend(b.scene, extras, v.useColour, heightColours, HEIGHT_COLOUR_COUNT, ramp.low, ramp.high);
   return b.scene;
 }

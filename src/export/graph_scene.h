@@ -3,11 +3,13 @@
 // nodes graphing mode draws, at full precision, as a 4:3 display shows it.
 #pragma once
 
+#include "export/picture_extras.h"
 #include "export/scene.h"
 
 // The scene of the current graph under the view as it stands (viewState set
 // up for the graphics mode's size, coefficients computed, meshes evaluated).
 // The mode's pixels are stretched vertically to a 4:3 picture as a display
 // shows them; each row and column of a surface becomes one polyline per run
-// of equal colour.
-Scene currentGraphScene(SceneBackground background);
+// of equal colour. extras adds ticks, a title and a legend, and draws the
+// axes of a fitted view equally long.
+Scene currentGraphScene(SceneBackground background, const PictureExtras &extras = {});

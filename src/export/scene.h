@@ -42,6 +42,22 @@ struct SceneBox {
   bool filled = true;
 };
 
+// Text in a proportional font, for numbers and titles set like print: the
+// baseline passes through (x, y), and the text starts there, is centred on
+// it or ends there. size is the font's em in raster pixels; UTF-8 text.
+enum class LabelAlign { Start, Middle, End };
+struct SceneLabel {
+  float x = 0, y = 0, size = 10;
+  std::string text;
+  int colour = 15;
+  LabelAlign align = LabelAlign::Start;
+};
+
+// The font labels are set in: a family of Debian's fonts-dejavu-core, and
+// what SVG viewers may fall back to.
+constexpr const char *LABEL_FONT = "DejaVu Sans";
+constexpr const char *LABEL_FONT_FALLBACK = "sans-serif";
+
 struct Scene {
   int width = 640, height = 480;
   SceneBackground background = SceneBackground::Black;
@@ -49,6 +65,7 @@ struct Scene {
   std::vector<SceneCircle> circles;
   std::vector<SceneBox> boxes;
   std::vector<SceneText> texts;
+  std::vector<SceneLabel> labels;  // drawn last
 };
 
 struct SceneRgb {

@@ -141,6 +141,6 @@ std::vector<std::string> textCells(const std::string &text) {
   return cells;
 }
 
-bool textAnchorUsable(const SceneText &t) {
-  return std::isfinite(t.x) && std::isfinite(t.y) && std::fabs(t.x) < farAway && std::fabs(t.y) < farAway;
+bool anchorUsable(float x, float y) {
+  return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < farAway && std::fabs(y) < farAway;
 }

@@ -40,5 +40,6 @@ bool circleVisible(const SceneCircle &circle, const Scene &scene);
 // not valid UTF-8 and control characters become '?'.
 std::vector<std::string> textCells(const std::string &text);
 
-// Whether a text's anchor is a usable position.
-bool textAnchorUsable(const SceneText &text);
+// Whether a text's or label's anchor is a usable position.
+bool anchorUsable(float x, float y);
+inline bool textAnchorUsable(const SceneText &text) { return anchorUsable(text.x, text.y); }

@@ -1,5 +1,6 @@
 // svg_scene.cpp - the SVG text of a scene: a background rectangle, one path
-// per polyline, circles, and text elements placing each character in its cell.
+// per polyline, circles, text elements placing each character in its cell,
+// and labels in the proportional font.
 // Numbers are written the same in every locale.
 #include "export/svg_scene.h"
 
@@ -101,6 +102,29 @@ void textElement(std::string &out, const SceneText &text, const Scene &scene, co
   out += "</text>\n";
 }
 
+// name="value" with a space before it.
+void attribute(std::string &out, const char *name, double value) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  number(out, value);
+  out += '"';
+}
+
+void labelElement(std::string &out, const SceneLabel &label, const Scene &scene, const SceneFit &fit) {
+  if (label.text.empty() || !anchorUsable(label.x, label.y)) return;
+  static const char *const anchors[] = {"start", "middle", "end"};  // ORDER LabelAlign
+  OutPoint anchor = fit.map(label.x, label.y);
+  out += "<text";
+  attribute(out, "x", anchor.x);
+  attribute(out, "y", anchor.y);
+  attribute(out, "font-size", label.size * fit.scale);
+  out += std::string(" text-anchor=\"") + anchors[static_cast<int>(label.align)] + "\"";
+  out += " fill=\"" + hex(drawnColour(label.colour, scene.background)) + "\">";
+  escaped(out, label.text);
+  out += "</text>\n";
+}
+
 }  // namespace
 
 std::string svgDocument(const Scene &scene, const SceneFit &fit) {
@@ -129,6 +153,12 @@ std::string svgDocument(const Scene &scene, const SceneFit &fit) {
   number(out, fit.fontSize);
   out += "\" xml:space=\"preserve\">\n";
   for (const SceneText &text : scene.texts) textElement(out, text, scene, fit);
-  out += "</g>\n</g>\n</svg>\n";
+  out += "</g>\n";
+  if (!scene.labels.empty()) {
+    out += std::string("<g font-family=\"") + LABEL_FONT + ", " + LABEL_FONT_FALLBACK + "\">\n";
+    for (const SceneLabel &label : scene.labels) labelElement(out, label, scene, fit);
+    out += "</g>\n";
+  }
+  out += "</g>\n</svg>\n";
   return out;
 }

@@ -9,6 +9,7 @@
 #include "print/print.h"
 #include "model/records.h"
 #include "view/display_mode.h"
+#include "view/fit_box.h"
 #include "tui/tui.h"
 #include "view/mesh.h"
 #include "view/view_state.h"
@@ -118,6 +119,7 @@ int graphingCommand(int key) {
     case 'L': v.showLabels = !v.showLabels; break;
     case 'S': savePictureCommand(); break;
     case 'I': v.showInfo = !v.showInfo; break;
+    case 'F': redraw = fitAxisFactorsToCube(); break;
     case 'V':
       v.hiddenLines = !v.hiddenLines;
       v.reproject = 1;

@@ -6,9 +6,11 @@
 
 const char *const AXIS_LETTERS[3] = {"x", "y", "z"};
 
-AxisTip axisTip(int axis) {
+AxisTip axisTip(int axis) { return axisTipAt(axis, currentGraphRecord()->radius); }
+
+AxisTip axisTipAt(int axis, double reach) {
   AxisTip tip{};
-  tip.world[axis] = currentGraphRecord()->radius;
+  tip.world[axis] = reach;
   projectWorld(tip.world[0], tip.world[1], tip.world[2], &tip.x, &tip.y);
   tip.depth = static_cast<float>(viewDepth(tip.world[0], tip.world[1], tip.world[2]));
   return tip;

@@ -12,13 +12,15 @@ constexpr double AXIS_END_ON = 0.01;       // an axis shorter than this on the s
 extern const char *const AXIS_LETTERS[3];  // "x", "y", "z"
 
 struct AxisTip {
-  double world[3];  // the radius along the axis, 0 along the others
+  double world[3];  // the reach (the radius) along the axis, 0 along the others
   double x, y;      // its place on the drawing surface (projectWorld)
   float depth;      // how near the viewer it lies (viewDepth)
 };
 
-// The tip of axis k (AXIS_X..AXIS_Z) of the current graph under the view.
+// The tip of axis k (AXIS_X..AXIS_Z) of the current graph under the view;
+// axisTipAt one reach world units along it (a fitted picture's axes).
 AxisTip axisTip(int axis);
+AxisTip axisTipAt(int axis, double reach);
 
 // The place of the letter of an axis from the origin to the tip:
 // AXIS_LETTER_GAP pixels beyond the tip along the axis, the horizontal step

@@ -57,6 +57,11 @@ void evaluateSurface(Surface *s, int slot);
 // coefficients.
 void projectSurface(Graph *g, int slot);
 
+// Calls node(slot, i, j) for every node of every surface of graph g that
+// its grid uses.
+template <class Node>
+void forEachMeshNode(const Graph *g, Node &&node);
+
 template <class Line>
 void forEachGridLine(const Surface *s, Line &&line) {
   int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
@@ -68,5 +73,14 @@ void forEachGridLine(const Surface *s, Line &&line) {
   for (int j = 0;; j = j + ySkip > lastJ ? lastJ : j + ySkip) {
     line(0, j, 1, 0, lastI + 1);
     if (j == lastJ) break;
+  }
+}
+
+template <class Node>
+void forEachMeshNode(const Graph *g, Node &&node) {
+  for (int slot = 0; slot < g->surfaceCount; slot++) {
+    int lastI = lastMeshNode(g->surfaces[slot]->dataPoints), lastJ = lastMeshNode(g->surfaces[slot]->yDataPoints);
+    for (int i = 0; i <= lastI; i++)
+      for (int j = 0; j <= lastJ; j++) node(slot, i, j);
   }
 }

@@ -98,6 +98,35 @@ TEST_F(ModeTest, KeysTurnScaleAndToggleAsTheySay) {
   }
 }
 
+// 'f' sets each axis factor so the graph is as long along x, y and z as
+// tenths from 0.1 to 1.0 allow, labels on or off, and draws again; the axis
+// keys go on from there and 'r' takes it back.
+TEST_F(ModeTest, FFitsTheAxesToACubeWithinTheirRange) {
+  struct Case {
+    int line;
+    const char *function, *script;
+    float factorX, factorY, factorZ;
+    int frames;
+  } cases[] = {
+      {__LINE__, "X*Y", "f<Esc>", 1, 1, 1, 2},                           // already a cube
+      {__LINE__, "10SIN(3X)", "f<Esc>", 1, 1, 0.099999927f, 2},          // a wall: z a tenth, as nine z keys give it
+      {__LINE__, "100X", "f<Esc>", 1, 1, 0.099999927f, 2},               // a hundredth, as near as 0.1 allows
+      {__LINE__, "X*Y/3", "f<Esc>", 0.29999992f, 0.29999992f, 1, 2},     // x and y a third: the nearest tenth
+      {__LINE__, "3", "f<Esc>", 1, 1, 1, 2},                             // flat: z keeps its factor
+      {__LINE__, "10SIN(3X)", "fl<Enter>z<Esc>", 1, 1, 0.19999993f, 4},  // the z key goes on from there
+      {__LINE__, "10SIN(3X)", "fr<Esc>", 1, 1, 1, 3},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    run(c.script, graphLines({explicitSurface(c.function)}));
+    EXPECT_FLOAT_EQ(viewState.axisFactor[AXIS_X], c.factorX);
+    EXPECT_FLOAT_EQ(viewState.axisFactor[AXIS_Y], c.factorY);
+    EXPECT_FLOAT_EQ(viewState.axisFactor[AXIS_Z], c.factorZ);
+    EXPECT_EQ(axisFrames(), c.frames);
+    releaseAllGraphs();
+  }
+}
+
 TEST_F(ModeTest, OnlyCommandsThatChangeThePictureDrawItAgain) {
   struct Case {
     int line;
@@ -195,7 +224,7 @@ TEST_F(ModeTest, HelpShowsTheCommandsAndTheTogglesOverTheMenuScreen) {
       {__LINE__, 3, 15, "    'z'   - increase or decrease z axis scaling, with labels on           "},
       {__LINE__, 3, 16, "  <enter> - toggle increase/decrease effect (decrease)                    "},
       {__LINE__, 3, 17, "  <F1/h>  - display this help screen      wheel  - grow/shrink axes       "},
-      {__LINE__, 3, 18, "   <esc>  - return to the main menu                                       "},
+      {__LINE__, 3, 18, "   <esc>  - return to the main menu       'f'   - fit the axes to a cube  "},
       {__LINE__, 3, 19, "                                                                          "},
       {__LINE__, 3, 20, "Press any key to return to Graphing Mode                                  "},
   };
