@@ -12,7 +12,7 @@
 #include "model/settings.h"
 #include "platform/console/console.h"
 #include "platform/script/headless.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "platform/ports/printer_port.h"
 #include "print/print.h"
 #include "model/records.h"

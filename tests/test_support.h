@@ -18,7 +18,7 @@
 #include "model/records.h"
 #include "model/view_angles.h"
 #include "platform/console/console.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "platform/script/headless.h"
 #include "surface/summary_window.h"
 #include "tui/tui.h"

@@ -11,7 +11,7 @@
 #include "io/settings_file.h"
 #include "platform/console/control_bytes.h"
 #include "platform/console/frontend.h"
-#include "platform/console/terminal.h"
+#include "platform/terminal/terminal.h"
 #include "tui/tui.h"
 
 void stopWithMessage(const std::string &message) {

@@ -8,7 +8,7 @@
 #include "model/trig_tables.h"
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "platform/ports/printer_port.h"
 #include "print/print.h"
 #include "surface/summary_window.h"

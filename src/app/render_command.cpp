@@ -23,7 +23,7 @@
 #include "platform/console/control_bytes.h"
 #include "platform/files/safe_file.h"
 #include "platform/graphics/graphics.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "platform/ports/printer_port.h"
 #include "platform/script/headless.h"
 #include "print/print.h"

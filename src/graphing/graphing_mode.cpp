@@ -5,7 +5,7 @@
 #include "model/settings.h"
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "print/print.h"
 #include "model/records.h"
 #include "view/display_mode.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "expr/compiled_expr.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "model/equation_types.h"
 
 int typedComponents(char type, int components[3]) {

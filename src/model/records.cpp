@@ -5,7 +5,7 @@
 
 #include "model/equation_types.h"
 #include "model/graph_views.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 
 GraphTable graphTable;
 

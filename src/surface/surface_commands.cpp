@@ -5,7 +5,7 @@
 
 #include "model/surface_compile.h"
 #include "model/view_angles.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "surface/surface_commands.h"
 #include "tui/tui.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "expr/compiled_expr.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "surface/surface_commands.h"
 #include "model/surface_compile.h"
 #include "tui/tui.h"

@@ -7,7 +7,7 @@
 #include "platform/console/console.h"
 #include "platform/console/keys.h"
 #include "platform/console/mouse.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "tui/window.h"
 
 // Screen attributes of the colour scheme.

@@ -6,7 +6,7 @@
 
 #include "platform/console/frontend.h"
 #include "platform/script/headless.h"
-#include "platform/console/terminal.h"
+#include "platform/terminal/terminal.h"
 
 namespace {
 uint8_t keyboardFlags = NUM_LOCK_FLAG;  // as a PC usually starts: Num Lock on

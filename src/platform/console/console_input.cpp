@@ -6,7 +6,7 @@
 #include "platform/console/frontend.h"
 #include "platform/console/keys.h"
 #include "platform/console/mouse.h"
-#include "platform/console/terminal_input.h"
+#include "platform/terminal/terminal_input.h"
 #include "platform/script/headless.h"
 
 namespace {

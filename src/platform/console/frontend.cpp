@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/console/terminal.h"
+#include "platform/terminal/terminal.h"
 
 FrontEndKind frontEnd = FRONT_TERMINAL;
 

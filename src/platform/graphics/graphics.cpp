@@ -5,9 +5,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/graphics/graphics_present.h"
+#include "platform/terminal/graphics_present.h"
 #include "platform/graphics/graphics_state.h"
-#include "platform/console/terminal.h"
+#include "platform/terminal/terminal.h"
 
 int16_t emulatedAdapter = VGA;
 GraphicsOutput graphicsOutput = OUTPUT_AUTO;

@@ -1,5 +1,5 @@
 // terminal_colours.cpp - maps the 16 VGA colours onto the terminal's colours.
-#include "platform/console/terminal_colours.h"
+#include "platform/terminal/terminal_colours.h"
 
 #include <curses.h>
 

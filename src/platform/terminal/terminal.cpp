@@ -16,7 +16,7 @@
 // repaints the same screen. Keys typed under the too-small notice are dropped,
 // but for q and Ctrl-C, which ask to quit, and the answers to an urgent
 // question, which the notice shows.
-#include "platform/console/terminal.h"
+#include "platform/terminal/terminal.h"
 
 #include <clocale>
 #include <csignal>
@@ -33,13 +33,13 @@
 
 #include "platform/console/console.h"
 #include "platform/console/cp437.h"
-#include "platform/graphics/graphics_present.h"
-#include "platform/console/key_decode.h"
+#include "platform/terminal/graphics_present.h"
+#include "platform/terminal/key_decode.h"
 #include "platform/console/mouse.h"
-#include "platform/console/screen_fit.h"
-#include "platform/console/terminal_colours.h"
-#include "platform/console/terminal_input.h"
-#include "platform/console/terminal_signals.h"
+#include "platform/terminal/screen_fit.h"
+#include "platform/terminal/terminal_colours.h"
+#include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_signals.h"
 #include "platform/files/safe_file.h"
 
 // From the graphics kit, whose header cannot meet curses.h (getmaxx, getmaxy).

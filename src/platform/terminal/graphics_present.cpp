@@ -4,7 +4,7 @@
 // Escape sequences: ESC 7 / ESC 8 (save and restore the cursor around a
 // picture), ESC [ row ; col H (place it), the sixel and kitty pictures
 // themselves, and on leaving ESC [ 0 m, ESC [ H, ESC [ 2 J.
-#include "platform/graphics/graphics_present.h"
+#include "platform/terminal/graphics_present.h"
 
 #include <time.h>
 
@@ -16,7 +16,7 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_state.h"
-#include "platform/console/terminal.h"
+#include "platform/terminal/terminal.h"
 // After the kit's header: curses.h defines getmaxx and getmaxy as macros.
 #include <curses.h>
 
