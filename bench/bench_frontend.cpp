@@ -13,6 +13,7 @@
 #include "platform/memory/memory.h"
 #include "platform/terminal/terminal.h"
 #include "model/records.h"
+#include "model/records_reset.h"
 #include "app/app.h"
 #include "model/trig_tables.h"
 #include "view/display_mode.h"

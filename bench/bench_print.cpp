@@ -16,6 +16,7 @@
 #include "platform/ports/printer_port.h"
 #include "print/print.h"
 #include "model/records.h"
+#include "model/records_reset.h"
 #include "app/app.h"
 #include "model/trig_tables.h"
 #include "view/display_mode.h"

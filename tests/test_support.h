@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "io/settings_file.h"
 #include "model/records.h"
+#include "model/records_reset.h"
 #include "model/view_angles.h"
 #include "platform/console/console.h"
 #include "platform/memory/memory.h"

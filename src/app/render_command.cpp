@@ -23,6 +23,8 @@
 #include "platform/console/control_bytes.h"
 #include "platform/files/safe_file.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_draw.h"
+#include "platform/graphics/graphics_png.h"
 #include "platform/memory/memory.h"
 #include "platform/ports/printer_port.h"
 #include "platform/script/headless.h"

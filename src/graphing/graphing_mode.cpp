@@ -5,6 +5,7 @@
 #include "model/settings.h"
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_draw.h"
 #include "platform/memory/memory.h"
 #include "print/print.h"
 #include "model/records.h"

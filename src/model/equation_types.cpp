@@ -53,9 +53,3 @@ void setSurfaceSteps(Surface *s) {
   s->xStep = (xMax - xMin) / static_cast<float>(s->dataPoints);
   s->yStep = (yMax - yMin) / static_cast<float>(s->dataPoints);
 }
-
-void releaseSurface(Surface *s) {
-  if (!s) return;
-  for (char *text : {s->fText, s->gText, s->hText, s->xMinText, s->xMaxText, s->yMinText, s->yMaxText}) freeBlock(text);
-  freeBlock(s);
-}

@@ -12,6 +12,7 @@
 #include "platform/memory/memory.h"
 #include "surface/summary_window.h"
 #include "surface/surface_commands.h"
+#include "tui/fields.h"
 #include "tui/tui.h"
 
 namespace {

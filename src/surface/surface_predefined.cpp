@@ -8,6 +8,8 @@
 #include "platform/memory/memory.h"
 #include "surface/surface_commands.h"
 #include "model/surface_compile.h"
+#include "tui/fields.h"
+#include "tui/choice_list.h"
 #include "tui/tui.h"
 
 namespace {

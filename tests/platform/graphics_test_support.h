@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_draw.h"
 
 using PixelSet = std::set<std::pair<int, int>>;
 

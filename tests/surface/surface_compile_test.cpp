@@ -14,6 +14,7 @@
 #include "expr/compiled_expr.h"
 #include "platform/memory/memory.h"
 #include "model/records.h"
+#include "model/records_reset.h"
 #include "model/surface_compile.h"
 #include "app/app.h"
 
