@@ -6,7 +6,7 @@ int16_t emulatedAdapter = VGA;
 GraphicsOutput graphicsOutput = OUTPUT_AUTO;
 int graphicsFramesPerSecond = 30;
 unsigned graphicsVisibleGeneration = 0;
-GraphicsState gfx;
+constinit GraphicsState gfx;
 
 // The standard 16 colours: black, blue, green, cyan, red, magenta, brown,
 // light grey, dark grey and the eight light ones.

@@ -10,20 +10,22 @@
 constexpr int MAX_GRAPHICS_PAGES = 4;
 
 struct GraphicsState {
-  GraphicsModeInfo mode;                           // current (or last) mode
-  int inGraphics;                                  // 1 between a mode switch and restorecrtmode
+  GraphicsModeInfo mode{};                         // current (or last) mode
+  int inGraphics = 0;                              // 1 between a mode switch and restorecrtmode
   std::vector<uint8_t> pages[MAX_GRAPHICS_PAGES];  // width x height colour numbers each
-  int activePage;                                  // page the drawing goes to
-  int visualPage;                                  // page the screen shows
-  uint8_t *active;                                 // pixels of the active page
-  int colour;                                      // drawing colour, already within the mode's colours
-  int maxColour;                                   // colours - 1
-  int x, y;                                        // current position
-  uint8_t rgb[256][3];                             // the mode's palette
-  uint8_t standard[256];                           // nearest standard colour of each entry
+  int activePage = 0;                              // page the drawing goes to
+  int visualPage = 0;                              // page the screen shows
+  uint8_t *active = nullptr;                       // pixels of the active page
+  int colour = 0;                                  // drawing colour, already within the mode's colours
+  int maxColour = 0;                               // colours - 1
+  int x = 0, y = 0;                                // current position
+  uint8_t rgb[256][3]{};                           // the mode's palette
+  uint8_t standard[256]{};                         // nearest standard colour of each entry
 };
 
-extern GraphicsState gfx;
+// Constant-initialized, so that it is whole before any static initializer of
+// the kit uses it (graphics.cpp sets up the start-up mode before main).
+extern constinit GraphicsState gfx;
 
 // The kit's options, read by the front ends.
 extern int16_t emulatedAdapter;        // what detection reports; set from --adapter
