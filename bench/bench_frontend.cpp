@@ -10,9 +10,10 @@
 
 #include "platform/console/console.h"
 #include "platform/script/headless.h"
-#include "platform/memory.h"
-#include "platform/console/terminal.h"
+#include "platform/memory/memory.h"
+#include "platform/terminal/terminal.h"
 #include "model/records.h"
+#include "model/records_reset.h"
 #include "app/app.h"
 #include "model/trig_tables.h"
 #include "view/display_mode.h"

@@ -12,7 +12,13 @@
 #include <vector>
 
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_braille.h"
+#include "platform/graphics/graphics_draw.h"
+#include "platform/graphics/graphics_kitty.h"
+#include "platform/graphics/graphics_png.h"
+#include "platform/graphics/graphics_sixel.h"
 #include "platform/graphics/graphics_state.h"
+#include "platform/terminal/graphics_present.h"
 // After the kit's header: curses.h defines getmaxx and getmaxy as macros.
 #include <curses.h>
 

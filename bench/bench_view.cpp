@@ -23,12 +23,14 @@
 #include "io/graph_file.h"
 #include "model/settings.h"
 #include "platform/console/console.h"
-#include "platform/console/frontend.h"
+#include "platform/console/interactive_front_end.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_draw.h"
 #include "platform/script/headless.h"
-#include "platform/memory.h"
-#include "platform/console/terminal.h"
+#include "platform/memory/memory.h"
+#include "platform/terminal/terminal.h"
 #include "model/records.h"
+#include "model/records_reset.h"
 #include "app/app.h"
 #include "model/trig_tables.h"
 #include "view/display_mode.h"
@@ -297,7 +299,7 @@ struct DiscardingTerminal {
     setenv("COLUMNS", "160", 1);
     graphicsOutput = OUTPUT_BRAILLE;
     terminalStartOn("xterm-256color", fdopen(slave, "w"), fdopen(dup(slave), "r"));
-    frontEnd = FRONT_TERMINAL;
+    useFrontEnd(&interactiveFrontEnd());
     return 1;
   }
   void type(const char *keys) const {

@@ -10,7 +10,7 @@
 
 #include "io/graph_file.h"
 #include "model/records.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 
 namespace {
 

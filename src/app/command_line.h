@@ -8,7 +8,7 @@
 
 #include "app/render_command.h"
 #include "platform/command_line/option_table.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 
 // Everything the command line asks for.
 struct MeshviewOptions {

@@ -11,11 +11,10 @@
 #include "io/settings_file.h"
 #include "platform/console/control_bytes.h"
 #include "platform/console/frontend.h"
-#include "platform/console/terminal.h"
 #include "tui/tui.h"
 
 void stopWithMessage(const std::string &message) {
-  terminalStop();
+  stopFrontEnd();
   std::fputs(escapeControlBytes(message).c_str(), stdout);
   std::fflush(stdout);
   platformExit(1);

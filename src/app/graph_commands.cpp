@@ -9,9 +9,10 @@
 #include "model/formula_graph.h"
 #include "model/graph_views.h"
 #include "model/records.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "surface/summary_window.h"
 #include "surface/surface_commands.h"
+#include "tui/choice_list.h"
 #include "tui/tui.h"
 
 namespace {

@@ -4,12 +4,15 @@
 #include "expr/compiled_expr.h"
 #include "io/graph_file_path.h"
 #include "model/records.h"
+#include "model/records_reset.h"
 #include "model/settings.h"
 #include "model/trig_tables.h"
 #include "platform/console/console.h"
+#include "platform/console/interactive_front_end.h"
 #include "platform/graphics/graphics.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "platform/ports/printer_port.h"
+#include "platform/script/headless.h"
 #include "print/print.h"
 #include "surface/summary_window.h"
 #include "tui/tui.h"
@@ -22,6 +25,9 @@ void resetProgramState() {
   summaryWindow = Window();  // gives its block back before the pool forgets it
   resetWindows();
   resetConsole();
+  resetHeadless();
+  interactiveFrontEnd().reset();
+  useFrontEnd(&interactiveFrontEnd());
   resetMenus();
   resetRecords();
   resetGraphFilePath();

@@ -10,7 +10,7 @@
 #include "io/graph_file_path.h"
 #include "model/records.h"
 #include "platform/console/control_bytes.h"
-#include "platform/console/terminal_signals.h"
+#include "platform/terminal/terminal_signals.h"
 #include "tui/tui.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/console/bios.h"
 #include "platform/console/frontend.h"
 #include "platform/graphics/graphics.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "tui/tui.h"
 #include "view/display_mode.h"
 #include "view/mesh.h"

@@ -10,6 +10,7 @@
 #include "platform/files/safe_file.h"
 #include "platform/console/bios.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_font.h"
 #include "view/view_state.h"
 
 namespace {

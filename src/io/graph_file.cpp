@@ -19,7 +19,7 @@
 #include "model/surface_compile.h"
 #include "model/view_angles.h"
 #include "platform/files/read_file.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 
 constexpr int MAX_FILE_SKIP = 32767;  // largest skip a surface record holds
 

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <string>
 
-constexpr const char *GRAPH_FILE_NAME = "graph.dat";
+#include "io/graph_file_path.h"  // GRAPH_FILE_NAME
+
 constexpr int MAX_LINE_LENGTH = 499;  // longest line that fits EditBuffer
 
 // What readLine found.

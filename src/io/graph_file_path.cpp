@@ -5,8 +5,6 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#include "io/graph_file.h"
-
 namespace {
 
 std::string chosenPath = GRAPH_FILE_NAME;

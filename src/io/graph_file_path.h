@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+constexpr const char *GRAPH_FILE_NAME = "graph.dat";  // the graph file unless the command line names another
+
 // Turns the graph file the user named into the path to use: a directory
 // stands for its graph.dat. A file that is not there is fine (no graphs),
 // but a directory that is not there is not. Returns 1, or 0 with *error

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "expr/compiled_expr.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "model/equation_types.h"
 
 int typedComponents(char type, int components[3]) {
@@ -52,10 +52,4 @@ void setSurfaceSteps(Surface *s) {
   float yMin = boundValue(s->yMinExpr), yMax = boundValue(s->yMaxExpr);
   s->xStep = (xMax - xMin) / static_cast<float>(s->dataPoints);
   s->yStep = (yMax - yMin) / static_cast<float>(s->dataPoints);
-}
-
-void releaseSurface(Surface *s) {
-  if (!s) return;
-  for (char *text : {s->fText, s->gText, s->hText, s->xMinText, s->xMaxText, s->yMinText, s->yMaxText}) freeBlock(text);
-  freeBlock(s);
 }

@@ -33,5 +33,3 @@ CompiledExpr &componentExpr(Surface *s, int component);
 // Sets xStep and yStep from the bounds (evaluated at x = y = 0, as floats),
 // both divided by dataPoints.
 void setSurfaceSteps(Surface *s);
-// Releases the seven expression texts of s and then the record itself.
-void releaseSurface(Surface *s);

@@ -9,7 +9,7 @@
 #include "model/records.h"
 #include "model/surface_compile.h"
 #include "model/view_angles.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 
 namespace {
 

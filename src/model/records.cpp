@@ -2,10 +2,9 @@
 #include "model/records.h"
 
 #include <cstring>
+#include <initializer_list>
 
-#include "model/equation_types.h"
-#include "model/graph_views.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 
 GraphTable graphTable;
 
@@ -19,13 +18,6 @@ const char *const equationTypeNames[7] = {
     "Predefined Equation",
 };
 
-void resetRecords() {
-  std::memset(&graphTable, 0, sizeof graphTable);
-  graphTable.currentGraph = -1;
-  graphTable.currentSurface = -1;
-  resetGraphViews();  // the views belong to the graphs of the table
-}
-
 Graph *currentGraphRecord() {
   if (graphTable.currentGraph < 0) return nullptr;
   return graphTable.graphs[graphTable.currentGraph];
@@ -35,6 +27,12 @@ Surface *currentSurfaceRecord() {
   Graph *g = currentGraphRecord();
   if (!g || graphTable.currentSurface < 0) return nullptr;
   return g->surfaces[graphTable.currentSurface];
+}
+
+void releaseSurface(Surface *s) {
+  if (!s) return;
+  for (char *text : {s->fText, s->gText, s->hText, s->xMinText, s->xMaxText, s->yMinText, s->yMaxText}) freeBlock(text);
+  freeBlock(s);
 }
 
 void releaseGraph(int k) {

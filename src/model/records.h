@@ -61,10 +61,8 @@ struct GraphTable {
 
 extern GraphTable graphTable;  // all graphs; written by loading and the graph/surface commands
 
-// Restores graphTable to its start value (no graphs, nothing current) and
-// forgets the graphs' kept views (model/graph_views.h). The records are not
-// released: call only at start-up and from test fixtures.
-void resetRecords();
+// resetRecords, which empties the table and the views beside it, is in
+// model/records_reset.h.
 
 // The current graph and surface, or null when none is current.
 Graph *currentGraphRecord();
@@ -73,3 +71,5 @@ Surface *currentSurfaceRecord();
 // Releases graph k's surfaces, their names and texts, its name and its
 // record; the slot is left for the caller to fill or close up.
 void releaseGraph(int k);
+// Releases the seven expression texts of s and then the record itself.
+void releaseSurface(Surface *s);

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "model/equation_types.h"
 #include "model/records.h"
 

@@ -4,6 +4,7 @@
 #include "model/settings.h"
 #include "options/options.h"
 #include "platform/console/console.h"
+#include "tui/fields.h"
 #include "tui/tui.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "model/settings.h"
 #include "options/options.h"
 #include "platform/console/console.h"
+#include "tui/choice_list.h"
 #include "tui/tui.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_font.h"
 #include "print/print.h"
 #include "view/wire_frame.h"
 

@@ -16,6 +16,7 @@
 #include "platform/command_line/option_table.h"
 #include "platform/files/read_file.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_braille.h"
 #include "meshview_version.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "view/hidden_frame.h"
 #include "model/records.h"
 #include "view/display_mode.h"
+#include "tui/choice_list.h"
 #include "tui/tui.h"
 
 void bandSurface(const Graph *g, int slot, int first, int last) {

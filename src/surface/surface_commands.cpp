@@ -5,8 +5,9 @@
 
 #include "model/surface_compile.h"
 #include "model/view_angles.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "surface/surface_commands.h"
+#include "tui/choice_list.h"
 #include "tui/tui.h"
 
 constexpr size_t SURFACE_RESERVE = 5000;  // free memory a new surface must leave

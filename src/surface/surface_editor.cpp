@@ -9,9 +9,10 @@
 
 #include "expr/compiled_expr.h"
 #include "platform/console/console.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "surface/summary_window.h"
 #include "surface/surface_commands.h"
+#include "tui/fields.h"
 #include "tui/tui.h"
 
 namespace {

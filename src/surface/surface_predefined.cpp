@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "expr/compiled_expr.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "surface/surface_commands.h"
 #include "model/surface_compile.h"
+#include "tui/fields.h"
+#include "tui/choice_list.h"
 #include "tui/tui.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cctype>
 
 #include "platform/console/console.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "tui/hot_letter.h"
 #include "tui/tui.h"
 

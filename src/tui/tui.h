@@ -7,7 +7,7 @@
 #include "platform/console/console.h"
 #include "platform/console/keys.h"
 #include "platform/console/mouse.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "tui/window.h"
 
 // Screen attributes of the colour scheme.
@@ -20,29 +20,8 @@ constexpr int ATTR_DIALOG = 0x4F;
 constexpr int ATTR_SUMMARY = 0x1F;
 constexpr int ATTR_HIDDEN_RED = 0x44;
 
-// Reads one key: its character, or 0x80 plus the scan code of an extended key.
-int readKey();
-// The same, or KEY_MOUSE for a mouse event (lastMouseEvent() tells which):
-// for the places that handle the mouse.
-int readKeyOrMouse();
-
-// Writes a text at the cursor with its hot letter in the hot colour (the '~'
-// not shown), at most `room` characters of it. Returns the number shown.
-int writeHotText(const char *text, int foreground, int hot, int room = SCREEN_COLS);
-// Writes a text as it is at (column, row) of the console window that a
-// pop-up window leaves on its frame, cut at the last column inside the frame,
-// so that a text of any length stays inside its window.
-void writeInWindow(int column, int row, const char *text);
-// Paints list line `row` (0-based) of the current window: a blank, the text
-// with its hot letter cut to `width` characters, then hidden blanks up to
-// `width` shown characters.
-void drawListLine(int row, const char *text, int foreground, int hot, int background, int width);
-// Writes two blanks in the attribute and steps back over them.
-void hideCursor(int attribute);
 // Shows a one-line message in a red window for two seconds.
 void messageBox(const char *text);
-// Gives back every reserve block of the windows (start-up and test fixtures).
-void resetWindows();
 
 using MenuHandler = void (*)();
 
@@ -86,6 +65,3 @@ int runPullDown(int n);
 // The main loop; never returns. onQuitRequest runs when Ctrl-C has asked
 // to quit.
 [[noreturn]] void runMainMenu(int selected, MenuHandler onQuitRequest);
-
-#include "tui/choice_list.h"
-#include "tui/fields.h"

@@ -1,10 +1,13 @@
 // window.cpp - framed, shadowed pop-up windows over a saved screen rectangle,
 // list lines with hot letters, the hidden cursor and the key readers.
+#include "tui/window.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "platform/console/console.h"
-#include "tui/tui.h"
+#include "platform/console/keys.h"
+#include "platform/memory/memory.h"
 
 namespace {
 // Frame characters per style: top-left, top-right, bottom-left, bottom-right,

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/console/console.h"
+
 class Window {
  public:
   Window() = default;
@@ -57,3 +59,26 @@ constexpr int DIALOG_TOP = 4;  // the top row of every dialog
 // screen: columns (80 - width) / 2 to (80 + width + extraRight) / 2, width
 // narrowed so that it and its shadow fit the screen.
 Window openDialog(int width, int bottom, int extraRight = 0);
+
+// Reads one key: its character, or 0x80 plus the scan code of an extended key.
+int readKey();
+// The same, or KEY_MOUSE for a mouse event (lastMouseEvent() tells which):
+// for the places that handle the mouse.
+int readKeyOrMouse();
+
+// Writes a text at the cursor with its hot letter in the hot colour (the '~'
+// not shown), at most `room` characters of it. Returns the number shown.
+int writeHotText(const char *text, int foreground, int hot, int room = SCREEN_COLS);
+// Writes a text as it is at (column, row) of the console window that a
+// pop-up window leaves on its frame, cut at the last column inside the frame,
+// so that a text of any length stays inside its window.
+void writeInWindow(int column, int row, const char *text);
+// Paints list line `row` (0-based) of the current window: a blank, the text
+// with its hot letter cut to `width` characters, then hidden blanks up to
+// `width` shown characters.
+void drawListLine(int row, const char *text, int foreground, int hot, int background, int width);
+// Writes two blanks in the attribute and steps back over them.
+void hideCursor(int attribute);
+
+// Gives back every reserve block of the windows (start-up and test fixtures).
+void resetWindows();

@@ -4,6 +4,8 @@
 #include <cassert>
 
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_draw.h"
+#include "platform/graphics/graphics_font.h"
 #include "model/records.h"
 #include "view/hidden_frame.h"
 #include "view/info_overlay.h"

@@ -7,7 +7,7 @@
 
 #include "expr/compiled_expr.h"
 #include "platform/console/console.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "model/records.h"
 #include "view/mesh.h"
 #include "tui/tui.h"

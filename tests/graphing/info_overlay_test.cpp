@@ -8,6 +8,7 @@
 
 #include "graphing/graphing_mode.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_font.h"
 #include "tui/field_screen.h"
 #include "view/info_overlay.h"
 #include "view/view_fixture.h"

@@ -14,6 +14,7 @@
 #include "io/graph_file.h"
 #include "model/settings.h"
 #include "model/records.h"
+#include "model/records_reset.h"
 #include "app/app.h"
 #include "model/trig_tables.h"
 #include "view/display_mode.h"

@@ -9,6 +9,13 @@
 #include <utility>
 
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_braille.h"
+#include "platform/graphics/graphics_detect.h"
+#include "platform/graphics/graphics_draw.h"
+#include "platform/graphics/graphics_font.h"
+#include "platform/graphics/graphics_kitty.h"
+#include "platform/graphics/graphics_png.h"
+#include "platform/graphics/graphics_sixel.h"
 
 using PixelSet = std::set<std::pair<int, int>>;
 

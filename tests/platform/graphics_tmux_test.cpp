@@ -3,7 +3,7 @@
 // draws, and switches back; capture-pane reads what tmux shows at each step.
 #include "graphics_test_support.h"
 #include "platform/console/console.h"
-#include "platform/console/frontend.h"
+#include "platform/console/interactive_front_end.h"
 #include "tmux_fixture.h"
 
 namespace {
@@ -24,7 +24,7 @@ int brailleCount(const std::string &text) {
 [[noreturn]] void runChild() {
   resetConsole();
   resetGraphics();
-  frontEnd = FRONT_TERMINAL;
+  useFrontEnd(&interactiveFrontEnd());
   setAttribute(0x1F);
   clearWindow();
   moveCursor(3, 2);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/console/terminal_signals.h"
+#include "platform/terminal/terminal_signals.h"
 
 namespace {
 

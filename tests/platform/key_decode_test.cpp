@@ -1,7 +1,7 @@
 // key_decode_test.cpp - terminal input bytes to key codes: plain keys, the
 // escape sequences of common terminals, UTF-8, sequences we have no key
 // for, which must never come out as Esc, and mouse reports.
-#include "platform/console/key_decode.h"
+#include "platform/terminal/key_decode.h"
 
 #include <gtest/gtest.h>
 

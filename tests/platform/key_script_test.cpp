@@ -5,6 +5,7 @@
 
 #include "platform/console/bios.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_draw.h"
 
 #include "test_support.h"
 

@@ -1,6 +1,6 @@
 // memory_test.cpp - the bounded heap: the free figure and refusal when the
 // pool cannot hold a block.
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 
 #include <gtest/gtest.h>
 

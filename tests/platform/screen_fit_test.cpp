@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/console/screen_fit.h"
+#include "platform/terminal/screen_fit.h"
 #include "test_support.h"
 
 namespace {

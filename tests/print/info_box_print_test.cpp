@@ -6,6 +6,7 @@
 
 #include "graphing/graphing_mode.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_font.h"
 #include "print/preview.h"
 #include "print_fixture.h"
 #include "view/info_overlay.h"

@@ -12,8 +12,9 @@
 #include <string>
 
 #include "expr/compiled_expr.h"
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 #include "model/records.h"
+#include "model/records_reset.h"
 #include "model/surface_compile.h"
 #include "app/app.h"
 

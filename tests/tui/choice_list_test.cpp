@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "tui/choice_list.h"
 #include "tui/field_screen.h"
 
 namespace {

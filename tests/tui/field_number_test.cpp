@@ -5,6 +5,7 @@
 
 #include "test_support.h"
 #include "tui/field_screen.h"
+#include "tui/fields.h"
 
 namespace {
 

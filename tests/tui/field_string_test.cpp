@@ -6,6 +6,7 @@
 
 #include "test_support.h"
 #include "tui/field_screen.h"
+#include "tui/fields.h"
 
 namespace {
 

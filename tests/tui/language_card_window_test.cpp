@@ -9,6 +9,7 @@
 #include "expr/language_card.h"
 #include "test_support.h"
 #include "tui/field_screen.h"
+#include "tui/fields.h"
 #include "tui/language_card_window.h"
 
 namespace {

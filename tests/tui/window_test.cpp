@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "test_support.h"
+#include "tui/choice_list.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 #include "io/graph_fixture.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_draw.h"
+#include "platform/graphics/graphics_font.h"
 #include "view/mesh.h"
 #include "view/view_state.h"
 #include "view/wire_frame.h"

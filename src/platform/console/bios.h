@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-constexpr uint8_t NUM_LOCK_FLAG = 0x20;
+#include "platform/console/keys.h"  // NUM_LOCK_FLAG
 
 uint8_t readKeyboardFlags();
 void writeKeyboardFlags(uint8_t flags);

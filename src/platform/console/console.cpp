@@ -7,19 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/console/mouse.h"
+#include "platform/console/console_state.h"
 
 uint8_t screenCells[SCREEN_ROWS][SCREEN_COLS][2];
 uint32_t consoleGeneration;
 
 namespace {
-struct ConsoleState {
-  int left, top, right, bottom;  // active window, 1-based screen coordinates
-  int x, y;                      // cursor within the window, 1-based
-  int attribute;                 // attribute of the next character written
-  int mode;                      // text mode number
-};
-ConsoleState con;
 constexpr int START_ATTRIBUTE = 0x07;
 
 int windowWidth() { return con.right - con.left + 1; }
@@ -61,9 +54,12 @@ int fits(int left, int top, int right, int bottom) {
 }  // namespace
 
 void resetConsole() {
-  resetConsoleInput();
+  con = ConsoleState();
   consoleGeneration++;
-  con = {1, 1, SCREEN_COLS, SCREEN_ROWS, 1, 1, START_ATTRIBUTE, 3};
+  con.left = 1, con.top = 1, con.right = SCREEN_COLS, con.bottom = SCREEN_ROWS;
+  con.x = 1, con.y = 1;
+  con.attribute = START_ATTRIBUTE;
+  con.mode = 3;
   for (int r = 1; r <= SCREEN_ROWS; r++) blankRow(r, 1, SCREEN_COLS);
 }
 

@@ -1,9 +1,11 @@
 // console.h - the 80x25 colour text console: a model of the screen's cells
 // (a code-page-437 character byte and an attribute byte each) with a window,
-// a cursor and a text attribute, and the keyboard. Front ends (the terminal,
-// or a headless key script) show the model and supply the keys.
+// a cursor and a text attribute. Front ends (frontend.h) show the model; the
+// keys they supply are read through console_input.h, included here.
 #pragma once
 #include <cstdint>
+
+#include "platform/console/console_input.h"  // the keyboard and mouse
 
 constexpr int SCREEN_COLS = 80;
 constexpr int SCREEN_ROWS = 25;
@@ -27,7 +29,9 @@ extern uint8_t screenCells[SCREEN_ROWS][SCREEN_COLS][2];
 extern uint32_t consoleGeneration;
 
 // Puts the console in its start state: blank screen in attribute 0x07,
-// full-screen window, cursor at the top left, mode 3.
+// full-screen window, cursor at the top left, mode 3; no key or mouse event
+// half read, no quit request, Num Lock on (bios.h); and no front end chosen
+// (useFrontEnd, or startHeadless for a key script, chooses one).
 void resetConsole();
 
 void setTextMode(int mode);  // mode 3 is the only text mode; clears the screen
@@ -54,26 +58,3 @@ int saveCells(int left, int top, int right, int bottom, uint8_t *buffer);
 int restoreCells(int left, int top, int right, int bottom, const uint8_t *buffer);
 void deleteLine();  // the cursor's line in the window
 void insertLine();
-
-// Keyboard. readKeyByte blocks for one code without echo: a plain key gives
-// its character, an extended key gives 0 and then, at the next read, its scan
-// code. keyWaiting answers whether a code is waiting (1) or not (0).
-int readKeyByte();
-int keyWaiting();
-
-// Ctrl-C (code 0x03, from the terminal or a key script) asks the program to
-// quit: the read that meets it gives Esc and records a quit request; while
-// the request stands, reads give Esc (at most QUIT_ESCAPES of them, so that
-// a reader that ignores Esc reads real keys again) and closes whatever is
-// open. The main loop takes the request and asks Quit's question.
-constexpr int KEY_CTRL_C = 0x03;
-constexpr int QUIT_ESCAPES = 16;
-void requestQuit();
-int takeQuitRequest();  // 1 when a quit was asked for; the request is cleared
-
-// A question that must be answerable even on a terminal too small to show the
-// screen: the terminal's notice shows text and lets the answer keys (and
-// Ctrl-C) through. nullptr ends it.
-void setUrgentQuestion(const char *text, const char *answerKeys);
-const char *urgentQuestion();
-const char *urgentAnswerKeys();

@@ -1,15 +1,21 @@
-// frontend.cpp - the choice of front end and the program's one way out.
+// frontend.cpp - the front end in use and the program's one way out.
 #include "platform/console/frontend.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/console/terminal.h"
+#include "platform/console/console_state.h"
 
-FrontEndKind frontEnd = FRONT_TERMINAL;
+void useFrontEnd(FrontEnd *frontEnd) { con.frontEnd = frontEnd; }
+
+FrontEnd *currentFrontEnd() { return con.frontEnd; }
+
+void stopFrontEnd() {
+  if (con.frontEnd) con.frontEnd->stop();
+}
 
 void platformExit(int status) {
-  terminalStop();
+  stopFrontEnd();
   std::fflush(stdout);
   std::exit(status);
 }

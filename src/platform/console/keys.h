@@ -1,7 +1,8 @@
 // keys.h - the program's key codes: a character, or 0x80 plus the scan code
-// of an extended key. Defined once for the terminal's decoder, key scripts
-// and every widget that reads keys.
+// of an extended key; and the keyboard-flags bits. Defined once for the
+// terminal's decoder, key scripts and every widget that reads keys.
 #pragma once
+#include <cstdint>
 
 constexpr int KEY_BACKSPACE = 0x08;
 constexpr int KEY_TAB = 0x09;
@@ -21,3 +22,6 @@ constexpr int KEY_DELETE = 0xD3;
 // A mouse event (platform/console/mouse.h): read only where the reader
 // accepts mouse events; no key script's <0xNN> or terminal key gives it.
 constexpr int KEY_MOUSE = 0x80 + 0xFF;
+
+// The Num Lock bit of the keyboard-flags byte (bios.h).
+constexpr uint8_t NUM_LOCK_FLAG = 0x20;

@@ -27,30 +27,3 @@ constexpr bool isMouseCode(int code) { return code >= 0 && (code & MOUSE_CODE_FL
 constexpr MouseEvent mouseEventOfCode(int code) {
   return {static_cast<MouseKind>(code >> 26 & 7), code >> 11 & 4095, code & 2047, code >> 23 & 7};
 }
-
-// Whether mouse events reach readKeyByte and keyWaiting (1) or are dropped
-// (0, the start state). Returns the setting it replaces.
-int acceptMouseEvents(int on);
-// The event of the KEY_MOUSE read last.
-MouseEvent lastMouseEvent();
-// 1 when mouse events are accepted and the next input already received is
-// one (the terminal is polled without showing anything and without the
-// frame-rate wait: a reader uses it to take together the events that came
-// while it drew).
-int mouseEventWaiting();
-
-// Back to the start state: events dropped, no KEY_MOUSE half read (resetConsole).
-void resetConsoleInput();
-
-// Accepts mouse events for as long as it lives, then puts back the setting
-// it found.
-class MouseEventsAccepted {
- public:
-  MouseEventsAccepted() : previous_(acceptMouseEvents(1)) {}
-  ~MouseEventsAccepted() { acceptMouseEvents(previous_); }
-  MouseEventsAccepted(const MouseEventsAccepted &) = delete;
-  MouseEventsAccepted &operator=(const MouseEventsAccepted &) = delete;
-
- private:
-  int previous_;
-};

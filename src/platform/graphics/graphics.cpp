@@ -5,19 +5,20 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/graphics/graphics_present.h"
-#include "platform/graphics/graphics_state.h"
-#include "platform/console/terminal.h"
-
-int16_t emulatedAdapter = VGA;
-GraphicsOutput graphicsOutput = OUTPUT_AUTO;
-int graphicsFramesPerSecond = 30;
-unsigned graphicsVisibleGeneration = 0;
-GraphicsState gfx;
+#include "platform/console/frontend.h"
 
 const char *const ADAPTER_NAMES[] = {"cga",  "mcga",   "ega", "ega64",  "egamono", "ibm8514",
                                      "herc", "att400", "vga", "pc3270", "none",    nullptr};
 const char *const GRAPHICS_OUTPUT_NAMES[] = {"auto", "braille", "sixel", "kitty", nullptr};  // ORDER GraphicsOutput
+
+// The standard 16 colours: black, blue, green, cyan, red, magenta, brown,
+// light grey, dark grey and the eight light ones.
+const uint8_t standardRgb[16][3] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
 
 namespace {
 
@@ -62,15 +63,6 @@ const int16_t NAMED_ADAPTERS[] = {
     CGA, MCGA, EGA, EGA64, EGAMONO, IBM8514, HERCMONO, ATT400, VGA, PC3270, NO_GRAPHICS_HARDWARE};
 
 }  // namespace
-
-// The standard 16 colours: black, blue, green, cyan, red, magenta, brown,
-// light grey, dark grey and the eight light ones.
-const uint8_t standardRgb[16][3] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
 
 namespace {
 
@@ -149,7 +141,6 @@ void resetGraphics() {
   graphicsVisibleGeneration = 0;
   gfx.inGraphics = 0;
   enterMode(*findGraphicsMode(VGA, 1));
-  resetGraphicsDisplay();
 }
 
 static_assert(std::size(ADAPTER_NAMES) == std::size(NAMED_ADAPTERS) + 1);
@@ -209,7 +200,7 @@ void setgraphmode(int mode) {
 
 void restorecrtmode() {
   gfx.inGraphics = 0;
-  if (terminalIsActive()) graphicsLeaveTerminal();
+  if (FrontEnd *frontEnd = currentFrontEnd()) frontEnd->graphicsEnded();
 }
 
 int graphicsActive() { return gfx.inGraphics; }
@@ -224,11 +215,12 @@ void setvisualpage(int page) {
   if (page < 0 || page >= gfx.mode.pages) return;
   gfx.visualPage = page;
   graphicsVisibleGeneration++;
-  if (gfx.inGraphics && terminalIsActive()) graphicsPresent(1);
+  if (!gfx.inGraphics) return;
+  if (FrontEnd *frontEnd = currentFrontEnd()) frontEnd->graphicsPageShown();
 }
 
-int getmaxx() { return gfx.mode.width - 1; }
-int getmaxy() { return gfx.mode.height - 1; }
+int(getmaxx)() { return gfx.mode.width - 1; }
+int(getmaxy)() { return gfx.mode.height - 1; }
 int getmaxcolor() { return gfx.maxColour; }
 // Colour numbers beyond the mode's keep only the bits the mode has.
 void setcolor(int colour) { gfx.colour = colour & gfx.maxColour; }

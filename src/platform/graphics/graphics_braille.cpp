@@ -1,10 +1,10 @@
 // graphics_braille.cpp - fitting the picture into the terminal with the
 // original screen's 4:3 proportions, and shrinking a page without losing its
 // one-pixel lines: into braille cells of 2 x 4 dots, or into fewer pixels.
+#include "platform/graphics/graphics_braille.h"
+
 #include <algorithm>
 #include <cstdint>
-
-#include "platform/graphics/graphics.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // inside tmux and everywhere else; and the terminal's window size in pixels.
 // Escape sequences: ESC [ 14 t (report window size in pixels), ESC [ c
 // (primary device attributes).
+#include "platform/graphics/graphics_detect.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -12,9 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include "platform/graphics/graphics.h"
-#include "platform/graphics/graphics_state.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // graphics_draw.cpp - drawing on the active page: clearing it, the current
 // position, lines clipped exactly to the screen, circles clipped pixel by
 // pixel, and filled rectangles.
+#include "platform/graphics/graphics_draw.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_state.h"
 
 namespace {

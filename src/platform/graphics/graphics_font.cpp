@@ -1,10 +1,12 @@
 // graphics_font.cpp - the kit's 8x8 text font and outtextxy. Every printable
 // ASCII character has a glyph of 5 x 7 dots (descenders in the eighth row)
 // placed in an 8 x 8 cell; text is placed by its top-left corner.
+#include "platform/graphics/graphics_font.h"
+
 #include <array>
 #include <cstdint>
 
-#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_draw.h"
 #include "platform/graphics/graphics_state.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // the terminal over the picture's cells.
 // Escape sequences: ESC _ G <keys> ; <base64> ESC \ (transmit and place),
 // ESC _ G a=d ... ESC \ (delete).
+#include "platform/graphics/graphics_kitty.h"
+
 #include <cstdio>
 #include <string>
-
-#include "platform/graphics/graphics.h"
 
 namespace {
 constexpr size_t KITTY_CHUNK = 4096;  // base64 characters per command

@@ -1,6 +1,8 @@
 // graphics_png.cpp - the visible page as a PNG picture: the mode's own
 // resolution, one pixel per pixel, the mode's palette. Scripts save it with
 // the picture action; the kitty display sends it to the terminal.
+#include "platform/graphics/graphics_png.h"
+
 #include <png.h>
 
 #include <cstdio>

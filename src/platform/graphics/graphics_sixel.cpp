@@ -1,6 +1,8 @@
 // graphics_sixel.cpp - the picture as sixel graphics for terminals that
 // speak them: an indexed image in the standard 16 colours, encoded by
 // libsixel into one DCS .. ST sequence.
+#include "platform/graphics/graphics_sixel.h"
+
 #include <sixel.h>
 
 #include <string>

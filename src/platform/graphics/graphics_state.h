@@ -1,54 +1,42 @@
-// graphics_state.h - the graphics kit's private state, shared by the files
-// that switch modes, draw lines, circles and text, and show the pages.
+// graphics_state.h - the graphics kit's state: the options the command line
+// sets, and the record shared by the files that switch modes and draw on the
+// pages (theirs alone). resetGraphics (graphics.h) puts all of it back.
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_types.h"
 
 constexpr int MAX_GRAPHICS_PAGES = 4;
 
 struct GraphicsState {
-  GraphicsModeInfo mode;                           // current (or last) mode
-  int inGraphics;                                  // 1 between a mode switch and restorecrtmode
+  GraphicsModeInfo mode{};                         // current (or last) mode
+  int inGraphics = 0;                              // 1 between a mode switch and restorecrtmode
   std::vector<uint8_t> pages[MAX_GRAPHICS_PAGES];  // width x height colour numbers each
-  int activePage;                                  // page the drawing goes to
-  int visualPage;                                  // page the screen shows
-  uint8_t *active;                                 // pixels of the active page
-  int colour;                                      // drawing colour, already within the mode's colours
-  int maxColour;                                   // colours - 1
-  int x, y;                                        // current position
-  uint8_t rgb[256][3];                             // the mode's palette
-  uint8_t standard[256];                           // nearest standard colour of each entry
+  int activePage = 0;                              // page the drawing goes to
+  int visualPage = 0;                              // page the screen shows
+  uint8_t *active = nullptr;                       // pixels of the active page
+  int colour = 0;                                  // drawing colour, already within the mode's colours
+  int maxColour = 0;                               // colours - 1
+  int x = 0, y = 0;                                // current position
+  uint8_t rgb[256][3]{};                           // the mode's palette
+  uint8_t standard[256]{};                         // nearest standard colour of each entry
 };
 
-extern GraphicsState gfx;  // owned by graphics.cpp
+// Constant-initialized, so that it is whole before any static initializer of
+// the kit uses it (graphics.cpp sets up the start-up mode before main).
+extern constinit GraphicsState gfx;
+
+// The kit's options, read by the front ends.
+extern int16_t emulatedAdapter;        // what detection reports; set from --adapter
+extern GraphicsOutput graphicsOutput;  // requested display; set from --graphics
+extern int graphicsFramesPerSecond;    // presentation limit; set from --fps (0 = none)
+// Counts changes to what the visible page shows (drawing on it, flipping
+// pages, mode switches); the display presents again only when it moved.
+extern unsigned graphicsVisibleGeneration;
 
 // Notes that the active page changed; when it is the visible one the display
 // has something new to present.
 inline void noteDrawing() {
   if (gfx.activePage == gfx.visualPage) graphicsVisibleGeneration++;
 }
-
-// Sets one pixel of the active page to the drawing colour when it is on the
-// screen (graphics_draw.cpp).
-void graphicsPlot(int64_t x, int64_t y);
-
-// Asks the terminal for its pixel size and device attributes; 1 when the
-// device attributes answer arrived (graphics_detect.cpp).
-int queryTerminalAnswers(std::string &answer, int timeoutMs);
-
-// Writes braille cells into the curses screen (cols x rows cells) with the
-// picture at area; pairs[c] is the colour pair of standard colour c on black.
-// With fillAround the cells around the picture are blanked too
-// (graphics_present.cpp). The caller refreshes.
-void drawBrailleScreen(const BrailleCell *cells, const PictureArea &area, int cols, int rows, const int pairs[16],
-                       int fillAround);
-
-// Forgets the display chosen and what was shown (graphics_present.cpp).
-void resetGraphicsDisplay();
-
-// Clears any picture left in the terminal and has the text screen repainted
-// (graphics_present.cpp); called when graphics end.
-void graphicsLeaveTerminal();

@@ -13,8 +13,9 @@
 #include "platform/console/frontend.h"
 #include "platform/console/mouse.h"
 #include "platform/files/safe_file.h"
-#include "platform/script/key_script.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_png.h"
+#include "platform/script/key_script.h"
 
 namespace {
 struct Player {
@@ -76,16 +77,8 @@ bool atEnd() { return player.keys[player.next].code < 0; }
 void deliverTypedAhead() {
   while (!atEnd() && player.keys[player.next].typedAhead) deliverNext();
 }
-}  // namespace
 
-int startHeadless(const std::string &script, std::string *error) {
-  player = Player{};
-  if (!parseKeyScript(script, &player.keys, error)) return 0;
-  frontEnd = FRONT_HEADLESS;
-  return 1;
-}
-
-int scriptReadKeyByte() {
+int scriptReadCode() {
   deliverTypedAhead();
   if (player.typed.empty()) {
     if (atEnd()) scriptUsedUp();
@@ -96,7 +89,7 @@ int scriptReadKeyByte() {
   return code;
 }
 
-int scriptKeyWaiting() {
+int scriptCodeWaiting() {
   deliverTypedAhead();
   if (!player.typed.empty()) return 1;
   player.tests++;
@@ -116,12 +109,14 @@ int scriptKeyWaiting() {
   return 0;
 }
 
-int scriptPeekKeyByte() {
+int scriptPeekCode() {
   deliverTypedAhead();
   return player.typed.empty() ? -1 : player.typed.front();
 }
 
-void scriptWaitActions() {
+// Runs the actions the script set for this whole-second wait (the first,
+// second, .. since the last key was delivered).
+void scriptWait() {
   if (player.keys.empty()) return;
   player.waits++;
   std::vector<ScriptAction> &actions = player.keys[player.next].actions;
@@ -133,6 +128,34 @@ void scriptWaitActions() {
       i++;
     }
   }
+}
+
+// The key script as the console's front end: no screen, so nothing to show
+// or give back.
+class ScriptFrontEnd : public FrontEnd {
+ public:
+  int readCode() override { return scriptReadCode(); }
+  int codeWaiting() override { return scriptCodeWaiting(); }
+  int peekCode() override { return scriptPeekCode(); }
+  void waitSeconds(int) override { scriptWait(); }
+  void graphicsPageShown() override {}
+  void graphicsEnded() override {}
+  void stop() override {}
+  void reset() override { player = Player{}; }
+};
+ScriptFrontEnd scriptFront;
+}  // namespace
+
+int startHeadless(const std::string &script, std::string *error) {
+  player = Player{};
+  if (!parseKeyScript(script, &player.keys, error)) return 0;
+  useFrontEnd(&scriptFront);
+  return 1;
+}
+
+void resetHeadless() {
+  scriptFront.reset();
+  if (currentFrontEnd() == &scriptFront) useFrontEnd(nullptr);
 }
 
 std::string screenText() {

@@ -4,7 +4,7 @@
 // Escape sequences: ESC 7 / ESC 8 (save and restore the cursor around a
 // picture), ESC [ row ; col H (place it), the sixel and kitty pictures
 // themselves, and on leaving ESC [ 0 m, ESC [ H, ESC [ 2 J.
-#include "platform/graphics/graphics_present.h"
+#include "platform/terminal/graphics_present.h"
 
 #include <time.h>
 
@@ -14,45 +14,35 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
-#include "platform/graphics/graphics_state.h"
-#include "platform/console/terminal.h"
-// After the kit's header: curses.h defines getmaxx and getmaxy as macros.
 #include <curses.h>
+
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_braille.h"
+#include "platform/graphics/graphics_detect.h"
+#include "platform/graphics/graphics_kitty.h"
+#include "platform/graphics/graphics_png.h"
+#include "platform/graphics/graphics_sixel.h"
+#include "platform/terminal/terminal_screen.h"
+#include "platform/terminal/terminal_state.h"
 
 namespace {
 
 constexpr int QUERY_TIMEOUT_MS = 300;  // how long to wait for the terminal's answers
 
-struct PresentState {
-  int chosen = 0;  // output picked for this run
-  GraphicsOutput output = OUTPUT_BRAILLE;
-  int windowPixelWidth = 0;  // from the terminal's ESC [ 14 t answer
-  int windowPixelHeight = 0;
-  int shownValid = 0;                // our picture is on the screen
-  unsigned shownGeneration = 0;      // visible page generation it shows
-  int shownCols = 0, shownRows = 0;  // terminal size it was made for
-  int presented = 0;                 // lastPresent is set
-  timespec lastPresent{};            // when the last frame went out
-  int savedCursor = -1;              // cursor visibility before graphics, -1 none
-  std::vector<BrailleCell> cells;
-  std::vector<uint8_t> scaled;
-  std::string bytes, picture;
-};
-PresentState display;
+PictureState &display = term.picture;
 
 void chooseOutput() {
   display.chosen = 1;
-  const char *term = std::getenv("TERM"), *tmux = std::getenv("TMUX"), *kitty = std::getenv("KITTY_WINDOW_ID");
-  GraphicsOutput output = chooseGraphicsOutput(graphicsOutput, term, tmux, kitty, nullptr);
-  int wantAttributes = graphicsOutput == OUTPUT_AUTO && output == OUTPUT_BRAILLE && !insideTmux(term, tmux);
+  const char *termName = std::getenv("TERM"), *tmux = std::getenv("TMUX"), *kitty = std::getenv("KITTY_WINDOW_ID");
+  GraphicsOutput output = chooseGraphicsOutput(graphicsOutput, termName, tmux, kitty, nullptr);
+  int wantAttributes = graphicsOutput == OUTPUT_AUTO && output == OUTPUT_BRAILLE && !insideTmux(termName, tmux);
   int cols, rows, pixelWidth, pixelHeight;
   terminalSize(&cols, &rows, &pixelWidth, &pixelHeight);
   if (wantAttributes || (output == OUTPUT_SIXEL && pixelWidth == 0)) {
     std::string answer;
     queryTerminalAnswers(answer, QUERY_TIMEOUT_MS);
     parseWindowPixelSize(answer.c_str(), &display.windowPixelWidth, &display.windowPixelHeight);
-    output = chooseGraphicsOutput(graphicsOutput, term, tmux, kitty, answer.c_str());
+    output = chooseGraphicsOutput(graphicsOutput, termName, tmux, kitty, answer.c_str());
   }
   display.output = output;
 }
@@ -129,8 +119,6 @@ void presentKitty(int cols, int rows, int cellWidth, int cellHeight, int fresh) 
 }
 
 }  // namespace
-
-void resetGraphicsDisplay() { display = PresentState(); }
 
 void graphicsForgetShown() { display.shownValid = 0; }
 

@@ -1,5 +1,5 @@
 // screen_fit.cpp - the console model laid out on a terminal one row short.
-#include "platform/console/screen_fit.h"
+#include "platform/terminal/screen_fit.h"
 
 #include <cstring>
 #include <string>

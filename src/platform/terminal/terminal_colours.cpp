@@ -1,12 +1,13 @@
 // terminal_colours.cpp - maps the 16 VGA colours onto the terminal's colours.
-#include "platform/console/terminal_colours.h"
+#include "platform/terminal/terminal_colours.h"
 
 #include <curses.h>
 
-namespace {
-int colourIndex[16];  // terminal colour for each VGA colour
-int colourCount = 16;
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_state.h"
+#include "platform/terminal/terminal_state.h"
 
+namespace {
 int distance(int r1, int g1, int b1, int r2, int g2, int b2) {
   return (r1 - r2) * (r1 - r2) + (g1 - g2) * (g1 - g2) + (b1 - b2) * (b1 - b2);
 }
@@ -30,22 +31,23 @@ int nearest256(int red, int green, int blue) {
 }
 
 void setUpTerminalColours() {
-  colourCount = 16;
+  term.colourCount = 16;
   if (can_change_color() && COLORS >= 16) {
     for (int c = 0; c < 16; c++) {
       init_extended_color(c, standardRgb[c][0] * 1000 / 255, standardRgb[c][1] * 1000 / 255,
                           standardRgb[c][2] * 1000 / 255);
-      colourIndex[c] = c;
+      term.colourIndex[c] = c;
     }
   } else if (COLORS >= 256) {
-    for (int c = 0; c < 16; c++) colourIndex[c] = nearest256(standardRgb[c][0], standardRgb[c][1], standardRgb[c][2]);
+    for (int c = 0; c < 16; c++)
+      term.colourIndex[c] = nearest256(standardRgb[c][0], standardRgb[c][1], standardRgb[c][2]);
   } else if (COLORS >= 16) {
-    for (int c = 0; c < 16; c++) colourIndex[c] = vgaToAnsi(c);
+    for (int c = 0; c < 16; c++) term.colourIndex[c] = vgaToAnsi(c);
   } else {
-    colourCount = 8;
-    for (int c = 0; c < 16; c++) colourIndex[c] = vgaToAnsi(c & 7);
+    term.colourCount = 8;
+    for (int c = 0; c < 16; c++) term.colourIndex[c] = vgaToAnsi(c & 7);
   }
 }
 
-int terminalColourIndex(int c) { return colourIndex[c & 15]; }
-int terminalColourCount() { return colourCount; }
+int terminalColourIndex(int c) { return term.colourIndex[c & 15]; }
+int terminalColourCount() { return term.colourCount; }

@@ -4,7 +4,7 @@
 // b holds the button in its low two bits (3: none, a release in the old
 // format), 4, 8 and 16 for Shift, Alt and Ctrl (ignored), 32 for motion, 64
 // for the wheel and 128 for extra buttons; x and y count cells from 1.
-#include "platform/console/key_decode.h"
+#include "platform/terminal/mouse_decode.h"
 
 namespace {
 constexpr int MOTION_BIT = 32, WHEEL_BIT = 64, EXTRA_BUTTON_BIT = 128;

@@ -16,7 +16,7 @@
 // repaints the same screen. Keys typed under the too-small notice are dropped,
 // but for q and Ctrl-C, which ask to quit, and the answers to an urgent
 // question, which the notice shows.
-#include "platform/console/terminal.h"
+#include "platform/terminal/terminal.h"
 
 #include <clocale>
 #include <csignal>
@@ -33,17 +33,16 @@
 
 #include "platform/console/console.h"
 #include "platform/console/cp437.h"
-#include "platform/graphics/graphics_present.h"
-#include "platform/console/key_decode.h"
+#include "platform/console/frontend.h"
 #include "platform/console/mouse.h"
-#include "platform/console/screen_fit.h"
-#include "platform/console/terminal_colours.h"
-#include "platform/console/terminal_input.h"
-#include "platform/console/terminal_signals.h"
-#include "platform/files/safe_file.h"
-
-// From the graphics kit, whose header cannot meet curses.h (getmaxx, getmaxy).
-int graphicsActive();
+#include "platform/graphics/graphics.h"
+#include "platform/terminal/graphics_present.h"
+#include "platform/terminal/key_decode.h"
+#include "platform/terminal/screen_fit.h"
+#include "platform/terminal/terminal_colours.h"
+#include "platform/terminal/terminal_screen.h"
+#include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminal_state.h"
 
 namespace {
 constexpr int ESC_WAIT_MS = 25;                  // how long a lone Esc waits for the rest of a sequence
@@ -57,60 +56,26 @@ long long nowNs() {
   return static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-struct TerminalState {
-  int active = 0;                    // initscr done, not yet ended
-  ScreenCells shown{};               // what the terminal shows
-  ScreenCells fitted{};              // the model as laid out on the terminal
-  int shownValid = 0;                // shown[] matches the terminal
-  int shownRows = 0;                 // rows of shown[] on the terminal
-  uint32_t shownGeneration = 0;      // consoleGeneration when last shown
-  long long lastPollNs = 0;          // when the terminal was last asked for keys
-  int outputFd = STDOUT_FILENO;      // where the terminal's bytes go
-  int inputFd = STDIN_FILENO;        // where its keys come from
-  int silentReads = 0;               // input ready but no byte, in a row
-  int tooSmall = 0;                  // the notice is up instead of the screen
-  int quitAsked = 0;                 // q or Ctrl-C typed at the notice, not yet read
-  int pairs[16][16]{};               // ncurses pair per colour, 0 = not made
-  std::vector<unsigned char> input;  // bytes read and not yet decoded
-  std::deque<int> codes;             // decoded key codes not yet read
-};
-TerminalState term;
-
-int pairFor(int fg, int bg) {
-  if (!has_colors()) return 0;
-  int &pair = term.pairs[fg][bg];
-  if (pair == 0) {
-    pair = alloc_pair(terminalColourIndex(fg), terminalColourIndex(bg));
-    if (pair < 0) pair = 0;
-  }
-  return pair;
-}
-
 void drawCell(int row, int col, uint8_t ch, uint8_t attribute) {
   int fg = attribute & 15, bg = attribute >> 4;
   attr_t attrs = A_NORMAL;
   if (terminalColourCount() < 16 && fg >= 8) attrs |= A_BOLD;
-  int pair = pairFor(fg, bg);
+  int pair = terminalColourPair(fg, bg);
   wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode[ch]), 0};
   cchar_t cell;
   setcchar(&cell, text, attrs, 0, &pair);
   mvadd_wch(row, col, &cell);
 }
 
-// Writes bytes straight to the terminal, past ncurses.
-void writeBytes(const char *bytes, long length) {
-  if (length > 0) writeAll(term.outputFd, bytes, static_cast<size_t>(length));
-}
-
 // Mouse reports on: ncurses asks for clicks (and stops them at endwin); the
 // drags and the SGR format are ours.
 void mouseOn() {
   mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | REPORT_MOUSE_POSITION | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
-  writeBytes(MOUSE_ON, sizeof MOUSE_ON - 1);
+  terminalWriteBytes(MOUSE_ON, sizeof MOUSE_ON - 1);
 }
 
 // Our mouse modes off; endwin, which follows, turns off ncurses' own.
-void mouseOff() { writeBytes(MOUSE_OFF, sizeof MOUSE_OFF - 1); }
+void mouseOff() { terminalWriteBytes(MOUSE_OFF, sizeof MOUSE_OFF - 1); }
 
 // What gives the terminal back from a signal handler: our mouse modes and
 // ncurses' click reports off, attributes, palette and cursor reset, the
@@ -360,11 +325,61 @@ int popCode() {
   if (code == KEY_CTRL_C) term.quitAsked = 0;
   return code;
 }
+
+int nextCode() {
+  for (;;) {
+    actOnSignals();
+    if (!term.codes.empty()) return popCode();
+    present();
+    pumpKeys(1);
+  }
+}
+
+int codeReady() {
+  actOnSignals();
+  if (!term.codes.empty()) return 1;
+  present();
+  // Printing tests for Escape after every byte: asking the terminal once a
+  // millisecond is as quick for the user and costs almost nothing.
+  long long now = nowNs();
+  if (now - term.lastPollNs < POLL_INTERVAL_NS) return 0;
+  term.lastPollNs = now;
+  pumpKeys(0);
+  actOnSignals();  // a Ctrl-Z just read
+  return term.codes.empty() ? 0 : 1;
+}
+
+int codeAhead() {
+  if (term.codes.empty() && term.active) pumpKeys(0);
+  return term.codes.empty() ? -1 : term.codes.front();
+}
+
+// The terminal as the console's front end.
+class TerminalFrontEnd : public FrontEnd {
+ public:
+  int readCode() override { return nextCode(); }
+  int codeWaiting() override { return codeReady(); }
+  int peekCode() override { return codeAhead(); }
+  void waitSeconds(int seconds) override {
+    present();
+    if (seconds > 0) sleep(static_cast<unsigned>(seconds));
+  }
+  void graphicsPageShown() override {
+    if (term.active) graphicsPresent(1);
+  }
+  void graphicsEnded() override {
+    if (term.active) graphicsLeaveTerminal();
+  }
+  void stop() override { terminalStop(); }
+  void reset() override {
+    terminalStop();
+    resetTerminalState();
+  }
+};
+TerminalFrontEnd terminalFront;
 }  // namespace
 
-int terminalIsActive() { return term.active; }
-
-int terminalShowsTooSmallNotice() { return term.active && term.tooSmall; }
+FrontEnd &terminalFrontEnd() { return terminalFront; }
 
 void terminalStartOn(const char *termName, FILE *out, FILE *in) {
   start(termName, out, in);
@@ -381,55 +396,4 @@ void terminalStop() {
   std::fflush(stdout);
 }
 
-int terminalReadKeyByte() {
-  for (;;) {
-    actOnSignals();
-    if (!term.codes.empty()) return popCode();
-    present();
-    pumpKeys(1);
-  }
-}
-
-int terminalKeyWaiting() {
-  actOnSignals();
-  if (!term.codes.empty()) return 1;
-  present();
-  // Printing tests for Escape after every byte: asking the terminal once a
-  // millisecond is as quick for the user and costs almost nothing.
-  long long now = nowNs();
-  if (now - term.lastPollNs < POLL_INTERVAL_NS) return 0;
-  term.lastPollNs = now;
-  pumpKeys(0);
-  actOnSignals();  // a Ctrl-Z just read
-  return term.codes.empty() ? 0 : 1;
-}
-
-int terminalPeekKeyByte() {
-  if (term.codes.empty() && term.active) pumpKeys(0);
-  return term.codes.empty() ? -1 : term.codes.front();
-}
-
 void terminalPresentNow() { present(); }
-
-int terminalColourPair(int fg, int bg) { return pairFor(fg & 15, bg & 15); }
-
-void terminalSize(int *cols, int *rows, int *pixelWidth, int *pixelHeight) {
-  *cols = 0, *rows = 0, *pixelWidth = 0, *pixelHeight = 0;
-  if (term.active) getmaxyx(stdscr, *rows, *cols);
-  struct winsize ws;
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0) {
-    if (!term.active) *cols = ws.ws_col, *rows = ws.ws_row;
-    *pixelWidth = ws.ws_xpixel;
-    *pixelHeight = ws.ws_ypixel;
-  }
-}
-
-void terminalRedrawText() {
-  term.shownValid = 0;
-  if (term.active) clearok(curscr, TRUE);
-}
-
-void terminalWriteRaw(const char *bytes, long length) {
-  std::fflush(stdout);
-  writeBytes(bytes, length);
-}

@@ -2,7 +2,7 @@
 // code page 437 has, and the escape sequences of xterm-like terminals, tmux
 // and the Linux console for the arrows, Home, End, PgUp, PgDn, Delete and F1;
 // mouse reports are left to mouse_decode.cpp.
-#include "platform/console/key_decode.h"
+#include "platform/terminal/key_decode.h"
 
 #include "platform/console/cp437.h"
 #include "platform/console/keys.h"

@@ -1,6 +1,6 @@
 // memory.cpp - the bounded heap pool behind allocBlock and freeBlock. Each
 // block carries its size in a small header so freeing gives the bytes back.
-#include "platform/memory.h"
+#include "platform/memory/memory.h"
 
 #include <cstdlib>
 

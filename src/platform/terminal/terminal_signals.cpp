@@ -5,7 +5,7 @@
 // fault, the handler gives the terminal back itself with nothing but
 // write(2) and tcsetattr and ends the process with the signal's default
 // action. SIGTSTP is recorded as a stop request.
-#include "platform/console/terminal_signals.h"
+#include "platform/terminal/terminal_signals.h"
 
 #include <csignal>
 #include <cstring>

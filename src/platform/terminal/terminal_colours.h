@@ -2,9 +2,6 @@
 // the exact colours where it lets us set its palette, else the nearest of
 // 256, else the 16 or 8 ANSI colours.
 #pragma once
-#include <cstdint>
-
-extern const uint8_t standardRgb[16][3];  // red, green, blue of each VGA colour (graphics kit)
 
 // Chooses the colour scheme for the terminal ncurses has just started.
 void setUpTerminalColours();

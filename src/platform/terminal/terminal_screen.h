@@ -1,8 +1,7 @@
-// terminal.h - the terminal front end: shows the console model through
-// ncursesw and turns the terminal's input bytes into key codes. The graphics
-// display uses the few entry points below to draw into the same terminal.
+// terminal_screen.h - the terminal as a surface to draw on, for the terminal
+// front end and its graphics display: whether it is taken, its size, colour
+// pairs, bytes written past ncurses, and a full repaint of the text screen.
 #pragma once
-#include <cstdio>
 
 // 1 once the terminal has been taken over (initscr done, not yet given back).
 int terminalIsActive();
@@ -18,12 +17,8 @@ void terminalSize(int *cols, int *rows, int *pixelWidth, int *pixelHeight);
 // Forgets what the terminal shows and repaints the text screen in full on the
 // next present (after graphics, whose pixels ncurses knows nothing about).
 void terminalRedrawText();
-// Writes raw bytes to the terminal (escape sequences ncurses does not send).
+// Writes bytes straight to the terminal, past ncurses.
+void terminalWriteBytes(const char *bytes, long length);
+// The same after what the program printed on standard output (escape
+// sequences ncurses does not send).
 void terminalWriteRaw(const char *bytes, long length);
-// Gives the terminal back (endwin); nothing happens when it was never taken.
-void terminalStop();
-// Shows the screen now (the whole-second wait shows a message box this way).
-void terminalPresentNow();
-// Takes over a given terminal type on given streams instead of the real
-// terminal (benchmarks measure what a present sends this way).
-void terminalStartOn(const char *termName, FILE *out, FILE *in);

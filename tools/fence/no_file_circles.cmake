@@ -1,0 +1,71 @@
+# no_file_circles.cmake - fails when files below DIR include each other in a
+# circle. A .cpp and the .h of the same name are one node (what the header
+# promises and what keeps it), so a.cpp including b.h while b.h includes a.h
+# is a circle too. Includes are read as the build resolves them: "x/y.h"
+# names DIR/x/y.h; one that names no file there (a system or generated
+# header) is no edge.
+#   cmake -DDIR=src -P tools/fence/no_file_circles.cmake
+cmake_minimum_required(VERSION 3.20)
+get_filename_component(DIR "${DIR}" ABSOLUTE)
+file(GLOB_RECURSE sources RELATIVE "${DIR}" "${DIR}/*.cpp" "${DIR}/*.h")
+set(nodes "")
+foreach(source ${sources})
+  string(REGEX REPLACE "\\.(cpp|h)$" "" node "${source}")
+  list(APPEND nodes "${node}")
+  file(STRINGS "${DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*\\.h\"")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\\.h\".*$" "\\1" target "${line}")
+    if(EXISTS "${DIR}/${target}.h" AND NOT target STREQUAL node)
+      list(APPEND edges_${node} "${target}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES nodes)
+list(LENGTH nodes count)
+
+# Takes away, again and again, every node whose includes are all gone; what
+# stays includes something that stays, so it is on a circle or leads to one.
+set(left ${nodes})
+set(changed 1)
+while(changed)
+  set(changed 0)
+  set(kept "")
+  foreach(node ${left})
+    set(stuck 0)
+    foreach(target ${edges_${node}})
+      if(target IN_LIST left)
+        set(stuck 1)
+        break()
+      endif()
+    endforeach()
+    if(stuck)
+      list(APPEND kept "${node}")
+    else()
+      set(changed 1)
+    endif()
+  endforeach()
+  set(left ${kept})
+endwhile()
+
+if(left)
+  # Walks from one node that stays along includes that stay until a node
+  # comes round again: that stretch is a circle.
+  list(GET left 0 node)
+  set(path "")
+  while(NOT node IN_LIST path)
+    list(APPEND path "${node}")
+    foreach(target ${edges_${node}})
+      if(target IN_LIST left)
+        set(node "${target}")
+        break()
+      endif()
+    endforeach()
+  endwhile()
+  list(FIND path "${node}" first)
+  list(SUBLIST path ${first} -1 circle)
+  list(APPEND circle "${node}")
+  list(JOIN circle " -> " shown)
+  list(LENGTH left stuck)
+  message(FATAL_ERROR "files that include each other in a circle (${stuck} files on or behind one):\n  ${shown}\n")
+endif()
+message(STATUS "${count} files, no include circle")
