@@ -417,6 +417,12 @@ TEST_F(FailingSaveTest, ReadOnlyFile) {
 }
 
 TEST_F(FailingSaveTest, NoFileCanBeOpened) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer build checks each virtual call's object through a pipe of
+  // its own, which fails with no descriptor left: the message box's wait
+  // would be reported as a call on an invalid object.
+  GTEST_SKIP() << "the sanitizers need file descriptors of their own";
+#endif
   expectFailedSave(
       [] {
         rlimit old;
