@@ -18,5 +18,6 @@ void setPoolCapacity(long bytes);
 // Bytes allocated and not yet freed.
 long usedMemory();
 // Back to an empty pool of the default capacity. Blocks still held are
-// forgotten, not released: for the program's start and test fixtures.
+// released, so no pointer to one may be used afterwards: for the program's
+// start and test fixtures.
 void resetMemoryPool();
