@@ -27,7 +27,7 @@ struct SceneBuilder {
   std::vector<HiddenSpan> spans;
 
   ScenePoint at(double unmirroredX, double y) const {
-    return {static_cast<float>(viewState.maxX - unmirroredX), static_cast<float>(y * yScale)};
+    return {static_cast<float>(viewLayerState.view.maxX - unmirroredX), static_cast<float>(y * yScale)};
   }
   ScenePoint world(double x, double y, double z) const {
     double ux, sy;
@@ -57,7 +57,7 @@ struct SceneBuilder {
   }
 
   void axes() {
-    const ViewState &v = viewState;
+    const ViewState &v = viewLayerState.view;
     float R = currentGraphRecord()->radius;
     ScenePoint origin = at(v.centreX, v.centreY);
     for (int k = AXIS_X; k <= AXIS_Z; k++) {
@@ -112,7 +112,7 @@ struct SceneBuilder {
         continue;
       }
       int colour = PLAIN_COLOUR;
-      if (viewState.useColour) {
+      if (viewLayerState.view.useColour) {
         float previous = m->z[i - di][j - dj], here = m->z[i][j];
         colour = heightColour(previous > here ? previous : here);
       }
@@ -142,7 +142,7 @@ struct SceneBuilder {
   // The information box as drawInfoOverlay puts it on the screen: its area
   // cleared, the outline, the texts and the ramp's cells.
   void infoBox() {
-    InfoBox box = layoutInfoBox(1, 1, viewState.useColour);
+    InfoBox box = layoutInfoBox(1, 1, viewLayerState.view.useColour);
     auto area = [&](int left, int top, int right, int bottom, int colour, bool filled) {
       scene.boxes.push_back({static_cast<float>(left), static_cast<float>(top * yScale), static_cast<float>(right + 1),
                              static_cast<float>((bottom + 1) * yScale), colour, filled});
@@ -175,7 +175,7 @@ struct SceneBuilder {
 }  // namespace
 
 Scene currentGraphScene(SceneBackground background) {
-  const ViewState &v = viewState;
+  const ViewState &v = viewLayerState.view;
   SceneBuilder b;
   b.scene.background = background;
   b.scene.width = v.maxX + 1;

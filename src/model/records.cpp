@@ -1,4 +1,5 @@
 // records.cpp - the one GraphTable and the list of equation-type texts.
+#include "model/model_state.h"
 #include "model/records.h"
 
 #include <cstring>
@@ -6,8 +7,6 @@
 #include "model/equation_types.h"
 #include "model/graph_views.h"
 #include "platform/memory.h"
-
-GraphTable graphTable;
 
 const char *const equationTypeNames[7] = {
     "y = f(x)",
@@ -20,31 +19,29 @@ const char *const equationTypeNames[7] = {
 };
 
 void resetRecords() {
-  std::memset(&graphTable, 0, sizeof graphTable);
-  graphTable.currentGraph = -1;
-  graphTable.currentSurface = -1;
+  modelState.graphTable = GraphTable{};
   resetGraphViews();  // the views belong to the graphs of the table
 }
 
 Graph *currentGraphRecord() {
-  if (graphTable.currentGraph < 0) return nullptr;
-  return graphTable.graphs[graphTable.currentGraph];
+  if (modelState.graphTable.currentGraph < 0) return nullptr;
+  return modelState.graphTable.graphs[modelState.graphTable.currentGraph];
 }
 
 Surface *currentSurfaceRecord() {
   Graph *g = currentGraphRecord();
-  if (!g || graphTable.currentSurface < 0) return nullptr;
-  return g->surfaces[graphTable.currentSurface];
+  if (!g || modelState.graphTable.currentSurface < 0) return nullptr;
+  return g->surfaces[modelState.graphTable.currentSurface];
 }
 
 void releaseGraph(int k) {
-  Graph *g = graphTable.graphs[k];
+  Graph *g = modelState.graphTable.graphs[k];
   for (int i = 0; i < g->surfaceCount; i++) {
     releaseSurface(g->surfaces[i]);
     freeBlock(g->surfaceNames[i]);
   }
-  freeBlock(graphTable.graphNames[k]);
+  freeBlock(modelState.graphTable.graphNames[k]);
   freeBlock(g);
-  graphTable.graphs[k] = nullptr;
-  graphTable.graphNames[k] = nullptr;
+  modelState.graphTable.graphs[k] = nullptr;
+  modelState.graphTable.graphNames[k] = nullptr;
 }

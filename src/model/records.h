@@ -51,12 +51,11 @@ struct GraphTable {
   Graph *graphs[MAX_GRAPHS];     // slot k holds graph k for k < graphCount
   char *graphNames[MAX_GRAPHS];  // name of graph k
   int8_t graphCount;             // number of graphs, 0..100
-  int16_t currentGraph;          // slot of the current graph, -1 for none
-  int16_t currentSurface;        // current surface within it, -1 for none
+  int16_t currentGraph = -1;     // slot of the current graph, -1 for none
+  int16_t currentSurface = -1;   // current surface within it, -1 for none
   int16_t modified;              // changed since graph.dat was last written
+  bool operator==(const GraphTable &) const = default;
 };
-
-extern GraphTable graphTable;  // all graphs; written by loading and the graph/surface commands
 
 // Restores graphTable to its start value (no graphs, nothing current) and
 // forgets the graphs' kept views (model/graph_views.h). The records are not

@@ -24,12 +24,11 @@ struct Settings {
   int16_t parity;              // 0 none, 1 odd, 2 even; not saved
   int16_t stopBits;            // 0 one, 1 two; not saved
   int16_t dataBits;            // 0 seven, 1 eight; not saved
+  bool operator==(const Settings &) const = default;
 };
 
 // The options of a run without setup.dat.
 constexpr Settings DEFAULT_SETTINGS = {Star9Pin, 0, 0, 1, 3, 0, 0, 0, 0};
-
-extern Settings settings;  // the options; written by loading setup.dat and the options editor
 
 // Restores settings to DEFAULT_SETTINGS (start-up and test fixtures).
 void resetSettings();

@@ -41,9 +41,6 @@ void drawListLine(int row, const char *text, int foreground, int hot, int backgr
 void hideCursor(int attribute);
 // Shows a one-line message in a red window for two seconds.
 void messageBox(const char *text);
-// Gives back every reserve block of the windows (start-up and test fixtures).
-void resetWindows();
-
 using MenuHandler = void (*)();
 
 constexpr int MAX_MENU_TITLES = 10;
@@ -58,17 +55,33 @@ struct MenuTitle {
   uint8_t titleWidth;                      // shown characters of the title
   uint8_t entryWidth;                      // widest entry's shown characters
   MenuHandler handlers[MAX_MENU_ENTRIES];  // null: the entry does nothing
+  bool operator==(const MenuTitle &) const = default;
 };
 
 struct MenuTable {
   MenuTitle titles[MAX_MENU_TITLES];
   int16_t count;
+  bool operator==(const MenuTable &) const = default;
 };
 
-extern MenuTable menuTable;  // filled once at start-up
+// When the heap is exhausted a window still opens (a message about the lack
+// of memory needs one): its screen is kept in one of the reserve blocks.
+constexpr int RESERVE_BLOCKS = 4;
+constexpr size_t RESERVE_SIZE = SCREEN_COLS * SCREEN_ROWS * 2;
 
-// Empties the menu table (start-up and test fixtures; strings are not released).
-void resetMenus();
+// The tui layer's one state record (menu.cpp).
+struct TuiState {
+  MenuTable menuTable = {};                                  // filled once at start-up
+  uint8_t reserveBlocks[RESERVE_BLOCKS][RESERVE_SIZE] = {};  // screens of windows opened without heap
+  bool reserveInUse[RESERVE_BLOCKS] = {};                    // a window holds the block
+  bool operator==(const TuiState &) const = default;
+};
+
+extern TuiState tuiState;
+
+// Restores tuiState to its start value: no menus (their texts are pool
+// blocks, released with the pool), every reserve block free.
+void resetTuiState();
 void addMenuTitle(const char *text);
 void addMenuEntry(const char *text, const char *help, int title, MenuHandler handler);
 void drawMenuTitle(int title, int foreground, int hot, int background);

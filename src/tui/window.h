@@ -23,6 +23,7 @@ class Window {
   int top() const { return top_; }
   int right() const { return right_; }
   int bottom() const { return bottom_; }
+  bool operator==(const Window &) const = default;
 
  private:
   friend Window openWindow(int, int, int, int, int, int, int, const uint8_t *);

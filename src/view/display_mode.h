@@ -3,11 +3,5 @@
 #pragma once
 #include <cstdint>
 
-extern int16_t graphDriver;  // detected graphics driver
-extern int16_t graphMode;    // graphics mode used for the whole run
-extern int16_t twoPages;     // the mode has two display pages
-
 // Sets graphMode and twoPages from graphDriver (an unknown driver becomes VGA).
 void chooseGraphicsMode();
-// Back to no driver and mode (start-up and test fixtures).
-void resetDisplayMode();

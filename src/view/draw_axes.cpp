@@ -10,8 +10,8 @@
 #include "view/wire_frame.h"
 
 void mirroredLine(int x1, int y1, int x2, int y2) {
-  int maxX = viewState.maxX;
-  wireFrameKit.line(maxX - x1, y1, maxX - x2, y2);
+  int maxX = viewLayerState.view.maxX;
+  viewLayerState.wireFrameKit.line(maxX - x1, y1, maxX - x2, y2);
 }
 
 namespace {
@@ -33,7 +33,7 @@ int pixelOf(double value) {
 
 // Tips are worked out before the mirror, which the drawing applies.
 void drawAxes() {
-  const ViewState &v = viewState;
+  const ViewState &v = viewLayerState.view;
   float R = currentGraphRecord()->radius;
   int cx = v.centreX, cy = v.centreY;
   int tx[3], ty[3];
@@ -48,7 +48,7 @@ void drawAxes() {
     length[k] = static_cast<float>(std::sqrt(dx * dx + dy * dy));
   }
 
-  wireFrameKit.setColour(AXIS_COLOUR);
+  viewLayerState.wireFrameKit.setColour(AXIS_COLOUR);
   for (int k = AXIS_X; k <= AXIS_Z; k++) {
     if (v.hiddenLines) {  // from the origin, at depth 0, to the tip
       double tip[3] = {0, 0, 0};
@@ -61,7 +61,7 @@ void drawAxes() {
   }
   if (!v.showLabels) return;
 
-  for (int k = AXIS_Z; k >= AXIS_X; k--) wireFrameKit.circle(v.maxX - tx[k], ty[k], TIP_CIRCLE_RADIUS);
+  for (int k = AXIS_Z; k >= AXIS_X; k--) viewLayerState.wireFrameKit.circle(v.maxX - tx[k], ty[k], TIP_CIRCLE_RADIUS);
   static const char *const letters[3] = {"x", "y", "z"};
   for (int k = AXIS_X; k <= AXIS_Z; k++) {
     int lx = cx, ly = cy;
@@ -69,6 +69,6 @@ void drawAxes() {
       lx = pixelOf((tx[k] - cx) * v.aspect * LETTER_GAP / length[k] + tx[k]);
       ly = pixelOf(static_cast<float>((ty[k] - cy) * 10) / length[k] + static_cast<float>(ty[k]));
     }
-    wireFrameKit.text(v.maxX - lx, ly, letters[k]);
+    viewLayerState.wireFrameKit.text(v.maxX - lx, ly, letters[k]);
   }
 }

@@ -28,8 +28,6 @@ struct MeshBuffer {
 constexpr int MESH_BUFFER_COUNT = 6;      // one per surface a graph may hold
 constexpr int MESH_BUFFER_BYTES = 33620;  // the block start-up allocates for each
 
-extern void *meshBuffers[MESH_BUFFER_COUNT];  // allocated at start-up, one per surface slot
-
 // The mesh buffer of surface slot k of the current graph (one of the six
 // blocks start-up allocates).
 MeshBuffer *meshBuffer(int slot);

@@ -15,7 +15,7 @@ inline int fitsScreen(double value) { return value > -32768.0 && value < 32768.0
 // A node left out of the picture stays out; so does one that would land
 // beyond the int16 range, which a node within the graph's radius never does.
 void projectSurface(Graph *g, int slot) {
-  const ViewState &v = viewState;
+  const ViewState &v = viewLayerState.view;
   const Surface *s = g->surfaces[slot];
   MeshBuffer *m = meshBuffer(slot);
   int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
