@@ -226,7 +226,7 @@ void printRatios(const RatioReporter &r) {
 int main(int argc, char **argv) {
   for (Formula &f : workload) {
     if (!compileExpression(f.text, 1, 1, &f.compiled)) {
-      std::fprintf(stderr, "%s: %s\n", f.text, errorString);
+      std::fprintf(stderr, "%s: %s\n", f.text, exprState.errorString);
       return 1;
     }
   }

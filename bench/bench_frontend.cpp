@@ -19,6 +19,7 @@
 #include "view/display_mode.h"
 #include "view/mesh.h"
 #include "tui/tui.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -31,15 +32,15 @@ void BM_StartupToFirstScreen(benchmark::State &state) {
   for (auto _ : state) {
     resetConsole();
     resetRecords();
-    resetMenus();
+    resetTuiState();
     std::string error;
     startHeadless("", &error);
     startUp();
     benchmark::DoNotOptimize(screenCells[0][0][0]);
-    for (void *&buffer : meshBuffers) freeBlock(buffer);
-    freeBlock(savedScreen);
-    for (int t = 0; t < menuTable.count; t++) {
-      MenuTitle &title = menuTable.titles[t];
+    for (void *&buffer : viewLayerState.meshBuffers) freeBlock(buffer);
+    freeBlock(appState.savedScreen);
+    for (int t = 0; t < tuiState.menuTable.count; t++) {
+      MenuTitle &title = tuiState.menuTable.titles[t];
       freeBlock(title.title);
       for (int e = 0; e < title.entryCount; e++) freeBlock(title.entries[e]), freeBlock(title.helps[e]);
     }

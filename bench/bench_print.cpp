@@ -9,6 +9,7 @@
 #include <string>
 
 #include "io/graph_file.h"
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "platform/console/console.h"
 #include "platform/script/headless.h"
@@ -50,11 +51,11 @@ void setUpGraph() {
   resetRecords();
   resetSettings();
   resetViewState();
-  resetPrinting();
+  resetPrintState();
   buildTrigTables();
   loadGraphsOrExit();
-  graphTable.currentGraph = 0;
-  for (void *&buffer : meshBuffers) buffer = allocBlock(MESH_BUFFER_BYTES);
+  modelState.graphTable.currentGraph = 0;
+  for (void *&buffer : viewLayerState.meshBuffers) buffer = allocBlock(MESH_BUFFER_BYTES);
   std::string error;
   startHeadless("", &error);
   prepareGraph();
@@ -65,9 +66,9 @@ void setUpGraph() {
 void useMode(int index) {
   const PrintMode &m = printModes[index];
   selectPrintMode(&m);
-  printJob.printerPort = 0;
-  viewState.maxX = m.rasterWidth;
-  viewState.maxY = m.rasterHeight;
+  printState.printJob.printerPort = 0;
+  viewLayerState.view.maxX = m.rasterWidth;
+  viewLayerState.view.maxY = m.rasterHeight;
   computeView();
 }
 
@@ -91,7 +92,7 @@ void BM_PrintPage(benchmark::State &state) {
     printBands(1);
     closePrinterPort();
   }
-  const PrintMode &m = *printJob.mode;
+  const PrintMode &m = *printState.printJob.mode;
   int bandBytes = 5 + m.rasterWidth * m.passes;
   if (m.printerType == Star9Pin) bandBytes += (m.passes - 1) * 5 + 3;
   bytes = 3 + PAGE_BANDS * bandBytes + 3;
@@ -111,7 +112,7 @@ void BM_RasteriseBands(benchmark::State &state) {
       clearBand();
       for (int slot = 0; slot < g->surfaceCount; slot++) bandSurface(g, slot, b * 24 + 1, b * 24 + 24);
     }
-    benchmark::DoNotOptimize(bandBuffer[0][0]);
+    benchmark::DoNotOptimize(printState.bandBuffer[0][0]);
   }
 }
 BENCHMARK(BM_RasteriseBands)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "io/graph_file.h"
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "platform/console/console.h"
 #include "platform/console/interactive_front_end.h"
@@ -74,17 +75,17 @@ void setUpGraph() {
   resetViewState();
   buildTrigTables();
   loadGraphsOrExit();
-  graphTable.currentGraph = 0;
-  graphTable.currentSurface = 0;
-  for (void *&buffer : meshBuffers) buffer = allocBlock(MESH_BUFFER_BYTES);
+  modelState.graphTable.currentGraph = 0;
+  modelState.graphTable.currentSurface = 0;
+  for (void *&buffer : viewLayerState.meshBuffers) buffer = allocBlock(MESH_BUFFER_BYTES);
   resetGraphics();
-  graphDriver = VGA;
+  viewLayerState.graphDriver = VGA;
   chooseGraphicsMode();
-  initgraph(&graphDriver, &graphMode, "");
+  initgraph(&viewLayerState.graphDriver, &viewLayerState.graphMode, "");
   restorecrtmode();
 }
 
-Graph *graph() { return graphTable.graphs[0]; }
+Graph *graph() { return modelState.graphTable.graphs[0]; }
 
 // --- Evaluation ------------------------------------------------------------
 
@@ -209,7 +210,7 @@ void BM_FrameTurned(benchmark::State &state) {
   enterHeadless("");
   for (auto _ : state) {
     turnView(TURN_AZIMUTH, TURN_ADD);
-    viewState.reproject = 1;
+    viewLayerState.view.reproject = 1;
     cleardevice();
     drawFrame();
     benchmark::DoNotOptimize(graphicsVisiblePage()[1000]);
@@ -222,15 +223,15 @@ BENCHMARK(BM_FrameTurned)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 // cells built afresh, and every segment drawn pixel by pixel through it.
 void BM_FrameTurnedHidden(benchmark::State &state) {
   enterHeadless("");
-  viewState.hiddenLines = 1;
+  viewLayerState.view.hiddenLines = 1;
   for (auto _ : state) {
     turnView(TURN_AZIMUTH, TURN_ADD);
-    viewState.reproject = 1;
+    viewLayerState.view.reproject = 1;
     cleardevice();
     drawFrame();
     benchmark::DoNotOptimize(graphicsVisiblePage()[1000]);
   }
-  viewState.hiddenLines = 0;
+  viewLayerState.view.hiddenLines = 0;
   leaveGraphingMode();
 }
 BENCHMARK(BM_FrameTurnedHidden)->Unit(benchmark::kMicrosecond)->Repetitions(3);
@@ -238,9 +239,9 @@ BENCHMARK(BM_FrameTurnedHidden)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 // A frame without projection (after a toggle that keeps the view).
 void BM_FrameRedrawn(benchmark::State &state) {
   enterHeadless("");
-  viewState.reproject = 1;
+  viewLayerState.view.reproject = 1;
   drawFrame();
-  viewState.reproject = 0;
+  viewLayerState.view.reproject = 0;
   for (auto _ : state) {
     cleardevice();
     drawFrame();

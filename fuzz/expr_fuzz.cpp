@@ -63,7 +63,7 @@ void requireEvaluates(const CompiledExpr &form) {
   evaluateRow(form.entries, form.count, xs, ys, POINTS, row);
   for (int k = 0; k < POINTS; ++k) {
     double value = evaluate(form.entries, form.count, xs[k], ys[k]);
-    require(evalStack.depth == 0);
+    require(exprState.evalStack.depth == 0);
     require(sameBits(value, row[k]));
   }
 }
@@ -82,19 +82,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (int16_t flags = 0; flags < 4; ++flags) {
     int16_t xAllowed = flags & 1, yAllowed = flags >> 1;
     if (!compileExpression(text, xAllowed, yAllowed, form)) {
-      require(parseError == 1 && errorString != nullptr);
+      require(exprState.parseError == 1 && exprState.errorString != nullptr);
       require(form->count >= 0 && form->count <= MAX_EXPR_ENTRIES);
       continue;
     }
-    require(parseError == 0);
+    require(exprState.parseError == 0);
     requireWellFormed(*form);
     requireEvaluates(*form);
-    size_t length = std::strlen(BackupBuffer);
+    size_t length = std::strlen(exprState.BackupBuffer);
     require(length <= std::strlen(text));
-    std::memcpy(normalised, BackupBuffer, length + 1);
+    std::memcpy(normalised, exprState.BackupBuffer, length + 1);
     require(compileExpression(normalised, xAllowed, yAllowed, again) == 1);
     require(sameForm(*form, *again));
-    require(std::strcmp(normalised, BackupBuffer) == 0);
+    require(std::strcmp(normalised, exprState.BackupBuffer) == 0);
   }
   std::free(again);
   std::free(form);

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "io/graph_file.h"
+#include "model/model_state.h"
 #include "model/records.h"
+#include "model/records_reset.h"
 #include "platform/memory/memory.h"
 
 namespace {
@@ -44,10 +46,10 @@ void appendBits(std::string &out, const T &value) {
 // keeps six decimals).
 std::string records() {
   std::string out;
-  appendBits(out, graphTable.graphCount);
-  for (int k = 0; k < graphTable.graphCount; k++) {
-    const Graph *g = graphTable.graphs[k];
-    appendText(out, graphTable.graphNames[k]);
+  appendBits(out, modelState.graphTable.graphCount);
+  for (int k = 0; k < modelState.graphTable.graphCount; k++) {
+    const Graph *g = modelState.graphTable.graphs[k];
+    appendText(out, modelState.graphTable.graphNames[k]);
     appendBits(out, g->surfaceCount);
     appendBits(out, g->azimuth);
     appendBits(out, g->elevation);
@@ -77,7 +79,7 @@ std::string records() {
 }
 
 void releaseAll() {
-  for (int k = 0; k < graphTable.graphCount; k++) releaseGraph(k);
+  for (int k = 0; k < modelState.graphTable.graphCount; k++) releaseGraph(k);
   resetRecords();
 }
 
@@ -88,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   long before = usedMemory();
   std::string message;
   if (!readBytes(data, size, &message)) {
-    require(graphTable.graphCount == 0 && usedMemory() == before);
+    require(modelState.graphTable.graphCount == 0 && usedMemory() == before);
     require(!message.empty() && message.back() == '\n');
     return 0;
   }

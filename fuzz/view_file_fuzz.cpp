@@ -10,6 +10,7 @@
 
 #include "io/graph_file.h"
 #include "io/view_file.h"
+#include "model/model_state.h"
 #include "model/graph_views.h"
 #include "model/records.h"
 
@@ -26,7 +27,7 @@ const char GRAPHS[] = "Saddle\n0\ntwo words\n0\n\n0\n";
 void readGraphTable() {
   FILE *file = fmemopen(const_cast<char *>(GRAPHS), sizeof GRAPHS - 1, "rb");
   std::string message;
-  require(file && readGraphs(file, "graph.dat", &message) == 1 && graphTable.graphCount == 3);
+  require(file && readGraphs(file, "graph.dat", &message) == 1 && modelState.graphTable.graphCount == 3);
   std::fclose(file);
 }
 
@@ -49,29 +50,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   int16_t azimuth[3], elevation[3];
   resetGraphViews();
   for (int k = 0; k < 3; k++) {
-    graphTable.graphs[k]->azimuth = static_cast<int16_t>(10 + k);
-    graphTable.graphs[k]->elevation = static_cast<int16_t>(20 + k);
-    azimuth[k] = graphTable.graphs[k]->azimuth;
-    elevation[k] = graphTable.graphs[k]->elevation;
+    modelState.graphTable.graphs[k]->azimuth = static_cast<int16_t>(10 + k);
+    modelState.graphTable.graphs[k]->elevation = static_cast<int16_t>(20 + k);
+    azimuth[k] = modelState.graphTable.graphs[k]->azimuth;
+    elevation[k] = modelState.graphTable.graphs[k]->elevation;
   }
   readViews(data, size);
-  GraphViews first = graphViews;
+  GraphViews first = modelState.graphViews;
   for (int k = 0; k < MAX_GRAPHS; k++) {
-    const GraphView &v = graphViews.views[k];
+    const GraphView &v = modelState.graphViews.views[k];
     if (!v.kept) continue;
     require(k < 3);
     require(v.azimuth >= 0 && v.azimuth <= 359 && v.elevation >= 0 && v.elevation <= 359);
     require(v.hiddenLines == 0 || v.hiddenLines == 1);
     for (float factor : v.axisFactor) require(factor >= 0.09f && factor <= 1.0f);
-    require(graphTable.graphs[k]->azimuth == v.azimuth && graphTable.graphs[k]->elevation == v.elevation);
+    require(modelState.graphTable.graphs[k]->azimuth == v.azimuth &&
+            modelState.graphTable.graphs[k]->elevation == v.elevation);
   }
   for (int k = 0; k < 3; k++) {
-    if (graphViews.views[k].kept) continue;
-    require(graphTable.graphs[k]->azimuth == azimuth[k] && graphTable.graphs[k]->elevation == elevation[k]);
+    if (modelState.graphViews.views[k].kept) continue;
+    require(modelState.graphTable.graphs[k]->azimuth == azimuth[k] &&
+            modelState.graphTable.graphs[k]->elevation == elevation[k]);
   }
   readViews(data, size);
   for (int k = 0; k < MAX_GRAPHS; k++) {
-    const GraphView &a = first.views[k], &b = graphViews.views[k];
+    const GraphView &a = first.views[k], &b = modelState.graphViews.views[k];
     require(a.kept == b.kept && (!a.kept || sameView(a, b)));
   }
   return 0;

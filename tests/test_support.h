@@ -27,7 +27,7 @@
 // Resets the console, menus and records and starts headless mode on script.
 inline void startScript(const std::string &script) {
   resetConsole();
-  resetMenus();
+  resetTuiState();
   resetRecords();
   std::string error;
   ASSERT_EQ(startHeadless(script, &error), 1) << error;

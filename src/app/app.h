@@ -9,13 +9,23 @@
 
 struct FormulaSurface;
 
-extern uint8_t savedKeyboardFlags;  // keyboard flags as found at start
-extern TextInfo SavedTextInfo;      // console state as found at start
-extern uint8_t *savedScreen;        // cells of the window found at start
+// The app layer's one state record: what start-up found, for shutdown to
+// put back (startup.cpp).
+struct AppState {
+  uint8_t savedKeyboardFlags = 0;  // keyboard flags as found at start
+  TextInfo SavedTextInfo = {};     // console state as found at start
+  uint8_t *savedScreen = nullptr;  // cells of the window found at start (a pool block)
+  bool operator==(const AppState &) const = default;
+};
 
-// Puts every global of the program back to its start value, the memory pool
-// included (its blocks are forgotten, not released): what main does first
-// and what every test fixture does before and after a test.
+extern AppState appState;
+
+// Restores appState to its start value: nothing saved.
+void resetAppState();
+
+// Puts every layer's state record back to its start value, the memory pool
+// included (its blocks are released): what main does first and what every
+// test fixture does before and after a test.
 void resetProgramState();
 
 // Start-up up to the main loop: the console, graphics mode, mesh memory,

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "graphing/graphing_mode.h"
+#include "model/model_state.h"
 #include "model/formula_graph.h"
 #include "model/graph_views.h"
 #include "model/records.h"
@@ -29,17 +30,17 @@ void invalidateCurrentMeshes() {
 // The graph the user picks from "Choose graph:"; -1 after Esc, or when there
 // are no graphs, after showing noGraphs.
 int chooseGraph(const char *noGraphs) {
-  if (graphTable.graphCount == 0) {
+  if (modelState.graphTable.graphCount == 0) {
     messageBox(noGraphs);
     return -1;
   }
-  int k = chooseFromList("Choose graph:", graphTable.graphCount, graphTable.graphNames);
+  int k = chooseFromList("Choose graph:", modelState.graphTable.graphCount, modelState.graphTable.graphNames);
   return k == CHOICE_ESC ? -1 : k;
 }
 }  // namespace
 
 void addGraph() {
-  if (graphTable.graphCount >= MAX_GRAPHS) {
+  if (modelState.graphTable.graphCount >= MAX_GRAPHS) {
     messageBox("Can't have more than 100 graphs");
     return;
   }
@@ -55,7 +56,7 @@ void addGraph() {
   std::memset(static_cast<void *>(g), 0, sizeof(Graph));
   name[0] = '\0';
 
-  int oldGraph = graphTable.currentGraph, oldSurface = graphTable.currentSurface;
+  int oldGraph = modelState.graphTable.currentGraph, oldSurface = modelState.graphTable.currentSurface;
   if (!openSummaryWindow()) {
     freeBlock(name);
     freeBlock(g);
@@ -63,25 +64,25 @@ void addGraph() {
     return;
   }
   invalidateCurrentMeshes();
-  int k = graphTable.graphCount;
-  graphTable.graphs[k] = g;
-  graphTable.graphNames[k] = name;
+  int k = modelState.graphTable.graphCount;
+  modelState.graphTable.graphs[k] = g;
+  modelState.graphTable.graphNames[k] = name;
   clearGraphView(k);
-  graphTable.graphCount = static_cast<int8_t>(k + 1);
-  graphTable.currentGraph = static_cast<int16_t>(k);
-  graphTable.currentSurface = -1;
+  modelState.graphTable.graphCount = static_cast<int8_t>(k + 1);
+  modelState.graphTable.currentGraph = static_cast<int16_t>(k);
+  modelState.graphTable.currentSurface = -1;
 
   std::string failure;
   int added = addSurface(&failure);
   if (added < 0) stopWithMessage(failure);
   if (added) {
-    graphTable.modified = 1;
+    modelState.graphTable.modified = 1;
     return;
   }
   releaseGraph(k);
-  graphTable.graphCount = static_cast<int8_t>(k);
-  graphTable.currentGraph = static_cast<int16_t>(oldGraph);
-  graphTable.currentSurface = static_cast<int16_t>(oldSurface);
+  modelState.graphTable.graphCount = static_cast<int8_t>(k);
+  modelState.graphTable.currentGraph = static_cast<int16_t>(oldGraph);
+  modelState.graphTable.currentSurface = static_cast<int16_t>(oldSurface);
   if (oldGraph < 0)
     closeSummaryWindow();
   else
@@ -92,24 +93,24 @@ void deleteGraph() {
   int k = chooseGraph("No graphs to delete");
   if (k < 0) return;
   releaseGraph(k);
-  removeGraphView(k, graphTable.graphCount);
-  int last = graphTable.graphCount - 1;
+  removeGraphView(k, modelState.graphTable.graphCount);
+  int last = modelState.graphTable.graphCount - 1;
   for (int i = k; i < last; i++) {
-    graphTable.graphs[i] = graphTable.graphs[i + 1];
-    graphTable.graphNames[i] = graphTable.graphNames[i + 1];
+    modelState.graphTable.graphs[i] = modelState.graphTable.graphs[i + 1];
+    modelState.graphTable.graphNames[i] = modelState.graphTable.graphNames[i + 1];
   }
-  graphTable.graphs[last] = nullptr;
-  graphTable.graphNames[last] = nullptr;
-  graphTable.graphCount = static_cast<int8_t>(last);
+  modelState.graphTable.graphs[last] = nullptr;
+  modelState.graphTable.graphNames[last] = nullptr;
+  modelState.graphTable.graphCount = static_cast<int8_t>(last);
 
-  if (graphTable.currentGraph == k) {
-    graphTable.currentGraph = -1;
-    graphTable.currentSurface = -1;
+  if (modelState.graphTable.currentGraph == k) {
+    modelState.graphTable.currentGraph = -1;
+    modelState.graphTable.currentSurface = -1;
     closeSummaryWindow();
-  } else if (graphTable.currentGraph > k) {
-    graphTable.currentGraph--;
+  } else if (modelState.graphTable.currentGraph > k) {
+    modelState.graphTable.currentGraph--;
   }
-  graphTable.modified = 1;
+  modelState.graphTable.modified = 1;
 }
 
 namespace {
@@ -121,8 +122,9 @@ int makeGraphCurrent(int k) {
     return 0;
   }
   invalidateCurrentMeshes();
-  graphTable.currentGraph = static_cast<int16_t>(k);
-  graphTable.currentSurface = static_cast<int16_t>(graphTable.graphs[k]->surfaceCount > 0 ? 0 : -1);
+  modelState.graphTable.currentGraph = static_cast<int16_t>(k);
+  modelState.graphTable.currentSurface =
+      static_cast<int16_t>(modelState.graphTable.graphs[k]->surfaceCount > 0 ? 0 : -1);
   showSurfaceSummary();
   return 1;
 }

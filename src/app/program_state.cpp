@@ -13,35 +13,31 @@
 #include "platform/memory/memory.h"
 #include "platform/ports/printer_port.h"
 #include "platform/script/headless.h"
+#include "graphing/graphing_state.h"
 #include "print/print.h"
 #include "surface/summary_window.h"
 #include "tui/tui.h"
-#include "view/display_mode.h"
-#include "view/mesh.h"
 #include "view/view_state.h"
-#include "view/wire_frame.h"
 
 void resetProgramState() {
-  summaryWindow = Window();  // gives its block back before the pool forgets it
-  resetWindows();
+  // The layers from the top down, so that what a higher layer holds goes
+  // back before the lower layers it came from; the pool last.
+  resetAppState();
+  resetGraphingState();
+  resetPrintState();
+  resetViewLayerState();
+  resetSurfaceState();  // gives the summary window's block back
+  resetIoState();
+  resetTuiState();
+  resetRecords();
+  resetSettings();
+  buildTrigTables();
+  resetExprState();
   resetConsole();
   resetHeadless();
   interactiveFrontEnd().reset();
   useFrontEnd(&interactiveFrontEnd());
-  resetMenus();
-  resetRecords();
-  resetGraphFilePath();
-  resetCompiler();
-  resetEvaluator();
-  resetSettings();
-  resetViewState();
-  resetWireFrameKit();
-  resetDisplayMode();
   resetGraphics();
   resetPrinterPorts();
-  resetPrinting();
-  buildTrigTables();
-  for (void *&buffer : meshBuffers) buffer = nullptr;
-  savedScreen = nullptr;
   resetMemoryPool();
 }

@@ -4,6 +4,7 @@
 // question can be answered on a terminal too small for the screen (its
 // notice shows it); Ctrl-C there is Esc.
 #include "app/app.h"
+#include "model/model_state.h"
 #include "model/records.h"
 #include "platform/console/bios.h"
 #include "platform/console/frontend.h"
@@ -14,7 +15,7 @@ constexpr char SAVE_QUESTION[] = "Save changes before exiting? (y/n)";
 }
 
 void quitProgram() {
-  if (graphTable.modified) {
+  if (modelState.graphTable.modified) {
     Window dialog = openDialog(38, 8, 2);
     moveCursor(3, 3);
     consolePrint("%s", SAVE_QUESTION);
@@ -32,16 +33,17 @@ void quitProgram() {
       saveGraphsCommand();
       // A save that failed has said so; ending now would throw the user's
       // changes away, so stay in the program (Quit and 'n' still leave).
-      if (graphTable.modified) return;
+      if (modelState.graphTable.modified) return;
     }
   }
-  setTextMode(SavedTextInfo.currentMode);
-  if (savedScreen)
-    restoreCells(SavedTextInfo.winLeft, SavedTextInfo.winTop, SavedTextInfo.winRight, SavedTextInfo.winBottom,
-                 savedScreen);
-  setWindow(SavedTextInfo.winLeft, SavedTextInfo.winTop, SavedTextInfo.winRight, SavedTextInfo.winBottom);
-  moveCursor(SavedTextInfo.curX, SavedTextInfo.curY);
-  setAttribute(SavedTextInfo.attribute);
-  writeKeyboardFlags(savedKeyboardFlags);
+  setTextMode(appState.SavedTextInfo.currentMode);
+  if (appState.savedScreen)
+    restoreCells(appState.SavedTextInfo.winLeft, appState.SavedTextInfo.winTop, appState.SavedTextInfo.winRight,
+                 appState.SavedTextInfo.winBottom, appState.savedScreen);
+  setWindow(appState.SavedTextInfo.winLeft, appState.SavedTextInfo.winTop, appState.SavedTextInfo.winRight,
+            appState.SavedTextInfo.winBottom);
+  moveCursor(appState.SavedTextInfo.curX, appState.SavedTextInfo.curY);
+  setAttribute(appState.SavedTextInfo.attribute);
+  writeKeyboardFlags(appState.savedKeyboardFlags);
   platformExit(0);
 }

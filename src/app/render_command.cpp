@@ -20,6 +20,7 @@
 #include "io/graph_file_path.h"
 #include "io/view_file.h"
 #include "io/settings_file.h"
+#include "model/model_state.h"
 #include "model/records.h"
 #include "model/settings.h"
 #include "platform/command_line/whole_number.h"
@@ -44,9 +45,9 @@ namespace {
 // The graph named by position (1-based) or exact name, or -1.
 int findGraph(const std::string &which) {
   long long n;
-  if (readWholeNumber(which.c_str(), 1, graphTable.graphCount, &n)) return static_cast<int>(n - 1);
-  for (int k = 0; k < graphTable.graphCount; k++)
-    if (which == graphTable.graphNames[k]) return k;
+  if (readWholeNumber(which.c_str(), 1, modelState.graphTable.graphCount, &n)) return static_cast<int>(n - 1);
+  for (int k = 0; k < modelState.graphTable.graphCount; k++)
+    if (which == modelState.graphTable.graphNames[k]) return k;
   return -1;
 }
 
@@ -70,9 +71,10 @@ int loadGraphFile(const std::string &path, std::string *error) {
 // the options' toggles.
 void setUpView(const RenderOptions &o) {
   // This run only: setup.dat stays. A legend is a ramp of height colours.
-  if (o.colour >= 0 || o.extras.legend) settings.graphInColor = static_cast<int16_t>(o.colour >= 0 ? o.colour : 1);
+  if (o.colour >= 0 || o.extras.legend)
+    modelState.settings.graphInColor = static_cast<int16_t>(o.colour >= 0 ? o.colour : 1);
   setUpStartingView();
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   v.showAxes = static_cast<int16_t>(o.axes);
   v.showLabels = static_cast<int16_t>(o.labels);
   if (o.hidden) v.hiddenLines = 1;
@@ -82,7 +84,7 @@ void setUpView(const RenderOptions &o) {
 
 // The emulated adapter's graphics page, drawn as graphing mode's first frame.
 int renderNative(const std::string &path, std::string *error) {
-  setgraphmode(graphMode);
+  setgraphmode(viewLayerState.graphMode);
   cleardevice();
   drawFrame();
   std::string png;
@@ -97,15 +99,15 @@ constexpr int TURN_FRAME_DELAY = 4;  // hundredths of a second a frame of a turn
 
 int renderTurn(const RenderOptions &o, std::string *error) {
   Graph *g = currentGraphRecord();
-  int step = o.turnStep > 0 ? o.turnStep : settings.angleStep;
+  int step = o.turnStep > 0 ? o.turnStep : modelState.settings.angleStep;
   int frames = (360 + step - 1) / step, start = g->azimuth;
   std::vector<Scene> scenes;
   std::vector<std::vector<uint8_t>> pages;
-  if (o.native) setgraphmode(graphMode);
+  if (o.native) setgraphmode(viewLayerState.graphMode);
   for (int f = 0; f < frames; f++) {
     g->azimuth = static_cast<int16_t>((start + f * step) % 360);
     computeView();
-    viewState.reproject = 1;
+    viewLayerState.view.reproject = 1;
     if (!o.native) {
       scenes.push_back(currentGraphScene(o.background, o.extras));
       continue;
@@ -127,7 +129,7 @@ int renderTurn(const RenderOptions &o, std::string *error) {
 
 // The bytes the print command sends for this view, into the output.
 int renderPrinterStream(const RenderOptions &o, std::string *error) {
-  int type = o.printer >= 0 ? o.printer : settings.printerType;
+  int type = o.printer >= 0 ? o.printer : modelState.settings.printerType;
   const char *entries[PRINT_MODE_COUNT];
   int count = qualityEntries(type, entries), entry = -1;
   for (int k = 0; k < count; k++)
@@ -141,13 +143,13 @@ int renderPrinterStream(const RenderOptions &o, std::string *error) {
   setPortDescriptor(0, f.fd);  // the job's bytes go straight into the new file
   const PrintMode *mode = findPrintMode(type, entry);
   selectPrintMode(mode);
-  printJob.printerPort = 0;
+  printState.printJob.printerPort = 0;
   viewOnSurface(mode->rasterWidth, mode->rasterHeight);
   int sent = initPrinter() == 0;
   Graph *g = currentGraphRecord();
   if (sent) {
     for (int slot = 0; slot < g->surfaceCount; slot++) projectSurface(g, slot);
-    printBands(viewState.showAxes);
+    printBands(viewLayerState.view.showAxes);
   }
   int status = closePrinterPort();
   setPortDescriptor(0, -1);
@@ -201,9 +203,10 @@ int renderCommand(const RenderOptions &o) {
     std::fprintf(stderr, "meshview: %s", OUT_OF_MEMORY_ERROR);
     return 1;
   }
-  graphTable.currentGraph = static_cast<int16_t>(k);
-  graphTable.currentSurface = static_cast<int16_t>(graphTable.graphs[k]->surfaceCount > 0 ? 0 : -1);
-  Graph *g = graphTable.graphs[k];
+  modelState.graphTable.currentGraph = static_cast<int16_t>(k);
+  modelState.graphTable.currentSurface =
+      static_cast<int16_t>(modelState.graphTable.graphs[k]->surfaceCount > 0 ? 0 : -1);
+  Graph *g = modelState.graphTable.graphs[k];
   if (o.azimuth >= 0) g->azimuth = static_cast<int16_t>(o.azimuth);
   if (o.elevation >= 0) g->elevation = static_cast<int16_t>(o.elevation);
   setUpView(o);

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "io/graph_file.h"
 #include "io/graph_file_path.h"
+#include "model/model_state.h"
 #include "model/records.h"
 #include "platform/console/control_bytes.h"
 #include "platform/terminal/terminal_signals.h"
@@ -23,7 +24,7 @@ int sameFile(const char *a, const char *b) {
 }
 
 std::string rescueChangedGraphs() {
-  if (!graphTable.modified) return "";
+  if (!modelState.graphTable.modified) return "";
   std::string error, rescue = rescueFilePath();
   if (sameFile(rescue.c_str(), graphFilePath()))
     error = rescue + ": is " + graphFilePath() + " itself";

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "graphing/view_store.h"
 #include "io/view_file.h"
+#include "model/model_state.h"
 #include "model/records.h"
 #include "model/trig_tables.h"
 #include "platform/console/bios.h"
@@ -16,10 +17,12 @@
 #include "tui/tui.h"
 #include "view/display_mode.h"
 #include "view/mesh.h"
+#include "view/view_state.h"
 
-uint8_t savedKeyboardFlags;
-TextInfo SavedTextInfo;
-uint8_t *savedScreen;
+AppState appState;
+
+void resetAppState() { appState = AppState{}; }
+
 void drawDesktop() {
   setWindow(1, 2, SCREEN_COLS, SCREEN_ROWS);
   setAttribute(ATTR_DESKTOP);
@@ -32,19 +35,19 @@ void drawDesktop() {
 
 void startUp() {
   prepareSignalRescue();
-  savedKeyboardFlags = readKeyboardFlags();
-  writeKeyboardFlags(savedKeyboardFlags & ~NUM_LOCK_FLAG);
+  appState.savedKeyboardFlags = readKeyboardFlags();
+  writeKeyboardFlags(appState.savedKeyboardFlags & ~NUM_LOCK_FLAG);
 
   std::printf("Meshview v1.0\n");
   std::fflush(stdout);
 
-  readTextInfo(&SavedTextInfo);
-  int width = SavedTextInfo.winRight - SavedTextInfo.winLeft + 1;
-  int height = SavedTextInfo.winBottom - SavedTextInfo.winTop + 1;
-  savedScreen = static_cast<uint8_t *>(allocBlock(static_cast<size_t>(width * height * 2)));
-  if (savedScreen)
-    saveCells(SavedTextInfo.winLeft, SavedTextInfo.winTop, SavedTextInfo.winRight, SavedTextInfo.winBottom,
-              savedScreen);
+  readTextInfo(&appState.SavedTextInfo);
+  int width = appState.SavedTextInfo.winRight - appState.SavedTextInfo.winLeft + 1;
+  int height = appState.SavedTextInfo.winBottom - appState.SavedTextInfo.winTop + 1;
+  appState.savedScreen = static_cast<uint8_t *>(allocBlock(static_cast<size_t>(width * height * 2)));
+  if (appState.savedScreen)
+    saveCells(appState.SavedTextInfo.winLeft, appState.SavedTextInfo.winTop, appState.SavedTextInfo.winRight,
+              appState.SavedTextInfo.winBottom, appState.savedScreen);
 
   setTextMode(3);
   setAttribute(ATTR_DESKTOP);
@@ -61,8 +64,8 @@ void startUp() {
   loadGraphsOrExit();
   std::string viewNote;
   int viewsRead = loadGraphViews(&viewNote);
-  graphTable.currentGraph = -1;
-  graphTable.currentSurface = -1;
+  modelState.graphTable.currentGraph = -1;
+  modelState.graphTable.currentSurface = -1;
 
   drawDesktop();
   setUpMainMenu();

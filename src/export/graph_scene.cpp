@@ -97,7 +97,7 @@ struct SceneBuilder {
       endLine(line, false);
     }
     if (extras.ticks) addAxisTicks(scene, origin, ends, reach, AXIS_COLOUR);
-    if (!viewState.showLabels) return;
+    if (!viewLayerState.view.showLabels) return;
     for (int k = AXIS_X; k <= AXIS_Z; k++) {
       ScenePoint t = at(tips[k].x, tips[k].y);
       scene.circles.push_back({t.x, t.y, TIP_CIRCLE_RADIUS, AXIS_COLOUR});
@@ -131,7 +131,7 @@ struct SceneBuilder {
         continue;
       }
       int colour = PLAIN_COLOUR;
-      if (viewState.useColour) {
+      if (viewLayerState.view.useColour) {
         float previous = m->z[i - di][j - dj], here = m->z[i][j];
         colour = heightColour(previous > here ? previous : here);
       }
@@ -163,7 +163,7 @@ struct SceneBuilder {
   // The information box as drawInfoOverlay puts it on the screen: its area
   // cleared, the outline, the texts and the ramp's cells.
   void infoBox() {
-    InfoBox box = layoutInfoBox(1, 1, viewState.useColour);
+    InfoBox box = layoutInfoBox(1, 1, viewLayerState.view.useColour);
     auto area = [&](int left, int top, int right, int bottom, int colour, bool filled) {
       scene.boxes.push_back({static_cast<float>(left), static_cast<float>(top * yScale), static_cast<float>(right + 1),
                              static_cast<float>((bottom + 1) * yScale), colour, filled});
@@ -196,7 +196,7 @@ struct SceneBuilder {
 }  // namespace
 
 Scene currentGraphScene(SceneBackground background, const PictureExtras &extras) {
-  const ViewState &v = viewState;
+  const ViewState &v = viewLayerState.view;
   SceneBuilder b;
   b.scene.background = background;
   b.scene.width = v.maxX + 1;

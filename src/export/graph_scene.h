@@ -6,7 +6,7 @@
 #include "export/picture_extras.h"
 #include "export/scene.h"
 
-// The scene of the current graph under the view as it stands (viewState set
+// The scene of the current graph under the view as it stands (viewLayerState.view set
 // up for the graphics mode's size, coefficients computed, meshes evaluated).
 // The mode's pixels are stretched vertically to a 4:3 picture as a display
 // shows them; each row and column of a surface becomes one polyline per run

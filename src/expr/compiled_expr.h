@@ -38,17 +38,13 @@ constexpr int OPCODE_COUNT = 23;
 struct ExprEntry {
   uint8_t op;    // an Opcode
   double value;  // the constant, meaningful only for OP_NUMBER
+  bool operator==(const ExprEntry &) const = default;
 };
 
 struct CompiledExpr {
   ExprEntry entries[MAX_EXPR_ENTRIES];  // postfix sequence in evaluation order
   int16_t count;                        // entries in use, 0..100
 };
-
-// The two shared 500-byte text buffers (owned by the program as a whole;
-// defined in expr/text_buffers.cpp).
-extern char EditBuffer[TEXT_BUFFER_SIZE];    // text being typed, line read, solid texts
-extern char BackupBuffer[TEXT_BUFFER_SIZE];  // unedited field text; compiler's normalised text
 
 // ---------------------------------------------------------------------------
 // Opcode tables (opcode_tables.cpp), indexed by opcode; slot 0 is no opcode.
@@ -68,18 +64,10 @@ extern const uint8_t opcodeKinds[OPCODE_COUNT + 1];      // OpcodeKind of each o
 // ---------------------------------------------------------------------------
 // Compiler: tokenizer (tokenizer.cpp) and parser (parser.cpp). One compilation
 // at a time; the state below is owned by the compiler and reset by
-// resetCompiler.
+// resetExprState.
 
 constexpr double E_CONSTANT = 2.718281828;    // value of the constant E as typed
 constexpr double PI_CONSTANT = 3.1415926535;  // value of the constant PI as typed
-
-extern const char *inputCursor;  // read position in the source text
-extern char *normalisedCursor;   // write position of the normalised text (in BackupBuffer)
-extern int16_t allowX;           // nonzero when X may appear; set by compileExpression
-extern int16_t allowY;           // nonzero when Y may appear; set by compileExpression
-extern ExprEntry currentToken;   // the token just read by nextToken
-extern int16_t parseError;       // 1 after an error in the current compilation
-extern const char *errorString;  // constant message of the last error
 
 // A function name the tokenizer knows and the opcode it reads as.
 struct FunctionName {
@@ -90,9 +78,6 @@ struct FunctionName {
 // (tokenizer.cpp); the one list of them.
 extern const FunctionName functionNames[];
 extern const int functionNameCount;
-
-// Restores every compiler global to its start value.
-void resetCompiler();
 
 // Reads the next token at inputCursor into currentToken and appends its
 // normalised spelling at normalisedCursor; on a bad token sets parseError and
@@ -116,7 +101,7 @@ void mendNormalisedText(const char *source);
 
 // ---------------------------------------------------------------------------
 // Evaluator (evaluator.cpp). The stacks are owned by the evaluator and reset
-// by resetEvaluator.
+// by resetExprState.
 
 constexpr double DIVISOR_FLOOR = 0.1;  // smallest magnitude a divisor may have
 constexpr int ROW_CHUNK = 64;          // nodes evaluateRow works on at once
@@ -124,12 +109,63 @@ constexpr int ROW_CHUNK = 64;          // nodes evaluateRow works on at once
 struct EvalStack {
   double slots[MAX_EXPR_ENTRIES];  // values under the top, bottom first
   int16_t depth;                   // values left after the last evaluation popped its result
+  bool operator==(const EvalStack &) const = default;
 };
 
-extern EvalStack evalStack;  // the one per-point stack; written by evaluate
+// One slot of the row stack: the values of every node of the chunk. Along a
+// grid row x does not change, so a slot whose nodes all hold the same value
+// is kept as that one value and worked out once: the same operation on the
+// same operands gives the same bits.
+struct RowSlot {
+  const double *values;  // the nodes' values: the slot's storage, or xs or ys as pushed
+  double value;          // the value of every node when uniform
+  int uniform;           // all nodes hold value
+  bool operator==(const RowSlot &) const = default;
+};
 
-// Restores the evaluation stacks to their start value.
-void resetEvaluator();
+// The last argument and result of the maths-library call at one entry
+// position. Equal operand bits give equal result bits, so reusing a result
+// changes no value; along a grid row the calls on x alone (SIN(X), X^2) then
+// cost one comparison instead of a library call. The opcode is part of the
+// key, so a form recompiled in place can never meet a stale result.
+struct CallMemo {
+  uint8_t op;
+  uint64_t a, b;  // operand bits
+  double result;
+  bool operator==(const CallMemo &) const = default;
+};
+
+// ---------------------------------------------------------------------------
+// The layer's state (expr_state.cpp): everything the text buffers, the
+// compiler and the evaluator keep between calls. One compilation at a time.
+
+struct ExprState {
+  // The two shared 500-byte text buffers. Input fields, the graph file
+  // reader, the predefined solids and the compiler take turns with them; no
+  // two uses overlap in time.
+  char EditBuffer[TEXT_BUFFER_SIZE];    // text being typed, line read, solid texts
+  char BackupBuffer[TEXT_BUFFER_SIZE];  // unedited field text; compiler's normalised text
+  // The compiler's, set by compileExpression.
+  const char *inputCursor;             // read position in the source text
+  char *normalisedCursor;              // write position of the normalised text (in BackupBuffer)
+  int16_t allowX;                      // nonzero when X may appear
+  int16_t allowY;                      // nonzero when Y may appear
+  ExprEntry currentToken;              // the token just read by nextToken
+  int16_t parseError;                  // 1 after an error in the current compilation; written by failCompile
+  const char *errorString;             // constant message of the last error; written by failCompile
+  char scratchText[TEXT_BUFFER_SIZE];  // spellings written while reading normalised texts back
+  // The evaluator's.
+  EvalStack evalStack;                             // the one per-point stack; written by evaluate
+  CallMemo callMemo[MAX_EXPR_ENTRIES];             // per entry position; written by evaluate
+  RowSlot rowSlots[MAX_EXPR_ENTRIES];              // the row stack; written by evaluateRow
+  double rowStorage[MAX_EXPR_ENTRIES][ROW_CHUNK];  // where row slot d >= 1 writes its values
+  bool operator==(const ExprState &) const = default;
+};
+
+extern ExprState exprState;
+
+// Restores exprState to its start value: every byte zero.
+void resetExprState();
 
 // The divisor actually used for b: b itself, or +-DIVISOR_FLOOR when its
 // magnitude is below the floor (+ for zero and negative zero).

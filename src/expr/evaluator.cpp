@@ -7,38 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-EvalStack evalStack;  // values under the top of the per-point stack; written by evaluate
-
 namespace {
-
-// One slot of the row stack: the values of every node of the chunk. Along a
-// grid row x does not change, so a slot whose nodes all hold the same value
-// is kept as that one value and worked out once: the same operation on the
-// same operands gives the same bits.
-struct RowSlot {
-  const double *values;  // the nodes' values: the slot's storage, or xs or ys as pushed
-  double value;          // the value of every node when uniform
-  int uniform;           // all nodes hold value
-};
-
-RowSlot rowSlots[MAX_EXPR_ENTRIES];              // the row stack; written by evaluateRow
-double rowStorage[MAX_EXPR_ENTRIES][ROW_CHUNK];  // where slot d >= 1 writes its values
-
-}  // namespace
-
-namespace {
-
-// The last argument and result of the maths-library call at each entry
-// position. Equal operand bits give equal result bits, so reusing a result
-// changes no value; along a grid row the calls on x alone (SIN(X), X^2) then
-// cost one comparison instead of a library call. The opcode is part of the
-// key, so a form recompiled in place can never meet a stale result.
-struct CallMemo {
-  uint8_t op;
-  uint64_t a, b;  // operand bits
-  double result;
-};
-CallMemo callMemo[MAX_EXPR_ENTRIES];  // written by evaluate
 
 uint64_t bitsOf(double v) {
   uint64_t bits;
@@ -49,7 +18,7 @@ uint64_t bitsOf(double v) {
 // fn(a), or the result the same call at this position gave last time.
 template <double (*fn)(double)>
 inline double memoCall(int position, uint8_t op, double a) {
-  CallMemo &m = callMemo[position];
+  CallMemo &m = exprState.callMemo[position];
   uint64_t bits = bitsOf(a);
   if (m.op == op && m.a == bits) return m.result;
   double result = fn(a);
@@ -58,7 +27,7 @@ inline double memoCall(int position, uint8_t op, double a) {
 }
 
 inline double memoPow(int position, double a, double b) {
-  CallMemo &m = callMemo[position];
+  CallMemo &m = exprState.callMemo[position];
   uint64_t bitsA = bitsOf(a), bitsB = bitsOf(b);
   if (m.op == OP_POW && m.a == bitsA && m.b == bitsB) return m.result;
   double result = std::pow(a, b);
@@ -78,17 +47,10 @@ double expOf(double v) { return std::exp(v); }
 
 }  // namespace
 
-void resetEvaluator() {
-  std::memset(&evalStack, 0, sizeof evalStack);
-  std::memset(callMemo, 0, sizeof callMemo);
-  std::memset(rowSlots, 0, sizeof rowSlots);
-  std::memset(rowStorage, 0, sizeof rowStorage);
-}
-
 // The top of the stack lives in `top`; a push stores the old top in the
 // slots, so slot 0 holds the meaningless top of the empty stack.
 double evaluate(const ExprEntry *entries, int16_t count, double x, double y) {
-  double *below = evalStack.slots;  // where the next push stores the old top
+  double *below = exprState.evalStack.slots;  // where the next push stores the old top
   double top = 0.0;
   for (int k = 0; k < count; ++k) {
     const ExprEntry *e = entries + k;
@@ -125,7 +87,7 @@ double evaluate(const ExprEntry *entries, int16_t count, double x, double y) {
       default: break;  // parentheses, end and unknown codes do nothing
     }
   }
-  evalStack.depth = static_cast<int16_t>(below - evalStack.slots - 1);  // the result is popped
+  exprState.evalStack.depth = static_cast<int16_t>(below - exprState.evalStack.slots - 1);  // the result is popped
   return top;
 }
 
@@ -185,7 +147,7 @@ void binaryRow(RowSlot &a, const RowSlot &b, double *out, int n, F f) {
 
 // Where slot d writes its values: the bottom slot, which ends with the
 // result, writes straight into results.
-double *storage(int d, double *results) { return d ? rowStorage[d] : results; }
+double *storage(int d, double *results) { return d ? exprState.rowStorage[d] : results; }
 
 // Evaluates at most ROW_CHUNK nodes: each entry is run over all nodes before
 // the next.
@@ -193,10 +155,10 @@ void evaluateChunk(const ExprEntry *entries, int16_t count, const double *xs, co
                    double *results) {
   int xUniform = -1, yUniform = -1;  // whether xs and ys hold one value; -1 until asked
   int depth = 0;                     // slots in use
-  auto unary = [&](auto f) { unaryRow(rowSlots[depth - 1], storage(depth - 1, results), n, f); };
+  auto unary = [&](auto f) { unaryRow(exprState.rowSlots[depth - 1], storage(depth - 1, results), n, f); };
   auto binary = [&](auto f) {
     --depth;
-    binaryRow(rowSlots[depth - 1], rowSlots[depth], storage(depth - 1, results), n, f);
+    binaryRow(exprState.rowSlots[depth - 1], exprState.rowSlots[depth], storage(depth - 1, results), n, f);
   };
   for (const ExprEntry *e = entries, *end = entries + count; e != end; ++e) {
     switch (e->op) {
@@ -205,14 +167,14 @@ void evaluateChunk(const ExprEntry *entries, int16_t count, const double *xs, co
       case OP_MUL: binary([](double a, double b) { return a * b; }); break;
       case OP_DIV: binary([](double a, double b) { return a / flooredDivisor(b); }); break;
       case OP_POW: binary([](double a, double b) { return std::pow(a, b); }); break;
-      case OP_NUMBER: pushRow(rowSlots[depth++], &e->value, 1); break;
+      case OP_NUMBER: pushRow(exprState.rowSlots[depth++], &e->value, 1); break;
       case OP_X:
         if (xUniform < 0) xUniform = allSame(xs, n);
-        pushRow(rowSlots[depth++], xs, xUniform);
+        pushRow(exprState.rowSlots[depth++], xs, xUniform);
         break;
       case OP_Y:
         if (yUniform < 0) yUniform = allSame(ys, n);
-        pushRow(rowSlots[depth++], ys, yUniform);
+        pushRow(exprState.rowSlots[depth++], ys, yUniform);
         break;
       case OP_NEG: unary([](double a) { return -a; }); break;
       case OP_COS: unary([](double a) { return std::cos(a); }); break;
@@ -229,7 +191,7 @@ void evaluateChunk(const ExprEntry *entries, int16_t count, const double *xs, co
       default: break;  // parentheses, end and unknown codes do nothing
     }
   }
-  const RowSlot &result = rowSlots[0];
+  const RowSlot &result = exprState.rowSlots[0];
   if (result.uniform) {
     for (int k = 0; k < n; ++k) results[k] = result.value;
   } else if (result.values != results) {  // the form is a lone X or Y

@@ -6,15 +6,13 @@
 
 namespace {
 
-char scratchText[TEXT_BUFFER_SIZE];  // spellings written while reading texts back
-
 // Reads one token at *cursor, writing its spelling into scratchText.
 ExprEntry tokenAt(const char **cursor) {
-  inputCursor = *cursor;
-  normalisedCursor = scratchText;
+  exprState.inputCursor = *cursor;
+  exprState.normalisedCursor = exprState.scratchText;
   nextToken();
-  *cursor = inputCursor;
-  return currentToken;
+  *cursor = exprState.inputCursor;
+  return exprState.currentToken;
 }
 
 // 1 when normal reads as the same tokens as source (same opcodes, same
@@ -23,7 +21,7 @@ int readsAsSameTokens(const char *source, const char *normal) {
   for (;;) {
     ExprEntry expected = tokenAt(&source);
     ExprEntry found = tokenAt(&normal);
-    if (parseError || found.op != expected.op) return 0;
+    if (exprState.parseError || found.op != expected.op) return 0;
     if (found.op == OP_NUMBER && found.value != expected.value) return 0;
     if (found.op == OP_END) return 1;
   }
@@ -38,23 +36,23 @@ int joinsNeighbour(char c) {
 // Writes the normalised text of source into BackupBuffer again, with one
 // blank wherever the source has blanks between two touching spellings.
 void keepTouchingBlanks(const char *source) {
-  inputCursor = source;
-  normalisedCursor = BackupBuffer;
+  exprState.inputCursor = source;
+  exprState.normalisedCursor = exprState.BackupBuffer;
   do {
-    const char *lead = inputCursor;
+    const char *lead = exprState.inputCursor;
     while (*lead == ' ') ++lead;
-    if (lead != inputCursor && normalisedCursor != BackupBuffer && joinsNeighbour(normalisedCursor[-1]) &&
-        joinsNeighbour(*lead))
-      *normalisedCursor++ = ' ';
+    if (lead != exprState.inputCursor && exprState.normalisedCursor != exprState.BackupBuffer &&
+        joinsNeighbour(exprState.normalisedCursor[-1]) && joinsNeighbour(*lead))
+      *exprState.normalisedCursor++ = ' ';
     nextToken();
-  } while (currentToken.op != OP_END);
+  } while (exprState.currentToken.op != OP_END);
 }
 
 }  // namespace
 
 void mendNormalisedText(const char *source) {
-  const char *message = errorString;
-  if (!readsAsSameTokens(source, BackupBuffer)) keepTouchingBlanks(source);
-  parseError = 0;  // reading the normalised text back may have failed; the compilation did not
-  errorString = message;
+  const char *message = exprState.errorString;
+  if (!readsAsSameTokens(source, exprState.BackupBuffer)) keepTouchingBlanks(source);
+  exprState.parseError = 0;  // reading the normalised text back may have failed; the compilation did not
+  exprState.errorString = message;
 }

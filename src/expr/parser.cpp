@@ -28,26 +28,26 @@ int emitEntry(CompiledExpr *out, uint8_t op, double value) {
 // 1 when the next token was read without error.
 int advance() {
   nextToken();
-  return !parseError;
+  return !exprState.parseError;
 }
 
 // power tail: { '^' factor }
 void parsePowerTail(CompiledExpr *out) {
-  while (currentToken.op == OP_POW) {
+  while (exprState.currentToken.op == OP_POW) {
     if (!advance()) return;
     parseFactor(out);
-    if (parseError) return;
+    if (exprState.parseError) return;
     if (!emitEntry(out, OP_POW, 0.0)) return;
   }
 }
 
 // factor: '-' factor | operand tail | function factor tail | '(' sum ')' tail
 void parseFactor(CompiledExpr *out) {
-  ExprEntry token = currentToken;
+  ExprEntry token = exprState.currentToken;
   if (token.op == OP_SUB) {
     if (!advance()) return;
     parseFactor(out);
-    if (parseError) return;
+    if (exprState.parseError) return;
     emitEntry(out, OP_NEG, 0.0);
   } else if (token.op == OP_NUMBER || token.op == OP_X || token.op == OP_Y) {
     if (!emitEntry(out, token.op, token.value)) return;
@@ -56,14 +56,14 @@ void parseFactor(CompiledExpr *out) {
   } else if (opcodeKinds[token.op] == KIND_FUNCTION) {
     if (!advance()) return;
     parseFactor(out);
-    if (parseError) return;
+    if (exprState.parseError) return;
     if (!emitEntry(out, token.op, 0.0)) return;
     parsePowerTail(out);
   } else if (token.op == OP_LPAREN) {
     if (!advance()) return;
     parseSum(out);
-    if (parseError) return;
-    if (currentToken.op != OP_RPAREN) {
+    if (exprState.parseError) return;
+    if (exprState.currentToken.op != OP_RPAREN) {
       failCompile("Missing right parenthesis");
       return;
     }
@@ -77,8 +77,8 @@ void parseFactor(CompiledExpr *out) {
 // product: factor { ('*' | '/') factor | factor }, the last an implied '*'
 void parseProduct(CompiledExpr *out) {
   parseFactor(out);
-  while (!parseError) {
-    uint8_t op = currentToken.op;
+  while (!exprState.parseError) {
+    uint8_t op = exprState.currentToken.op;
     if (op == OP_ADD || op == OP_SUB || op == OP_RPAREN || op == OP_END) return;
     if (op == OP_MUL || op == OP_DIV) {
       if (!advance()) return;
@@ -86,7 +86,7 @@ void parseProduct(CompiledExpr *out) {
       op = OP_MUL;
     }
     parseFactor(out);
-    if (parseError) return;
+    if (exprState.parseError) return;
     emitEntry(out, op, 0.0);
   }
 }
@@ -94,11 +94,11 @@ void parseProduct(CompiledExpr *out) {
 // sum: product { ('+' | '-') product }
 void parseSum(CompiledExpr *out) {
   parseProduct(out);
-  while (!parseError && (currentToken.op == OP_ADD || currentToken.op == OP_SUB)) {
-    uint8_t op = currentToken.op;
+  while (!exprState.parseError && (exprState.currentToken.op == OP_ADD || exprState.currentToken.op == OP_SUB)) {
+    uint8_t op = exprState.currentToken.op;
     if (!advance()) return;
     parseProduct(out);
-    if (parseError) return;
+    if (exprState.parseError) return;
     emitEntry(out, op, 0.0);
   }
 }
@@ -106,12 +106,12 @@ void parseSum(CompiledExpr *out) {
 }  // namespace
 
 int compileExpression(const char *text, int16_t xAllowed, int16_t yAllowed, CompiledExpr *out) {
-  inputCursor = text;
-  normalisedCursor = BackupBuffer;
-  allowX = xAllowed;
-  allowY = yAllowed;
+  exprState.inputCursor = text;
+  exprState.normalisedCursor = exprState.BackupBuffer;
+  exprState.allowX = xAllowed;
+  exprState.allowY = yAllowed;
   out->count = 0;
-  parseError = 0;
+  exprState.parseError = 0;
   // The normalised text is never longer than the source, so a source that
   // fits the buffer keeps every write inside it.
   if (strnlen(text, TEXT_BUFFER_SIZE) >= static_cast<size_t>(TEXT_BUFFER_SIZE)) {
@@ -120,8 +120,8 @@ int compileExpression(const char *text, int16_t xAllowed, int16_t yAllowed, Comp
   }
   if (!advance()) return 0;
   parseSum(out);
-  if (parseError) return 0;
-  if (currentToken.op != OP_END) {
+  if (exprState.parseError) return 0;
+  if (exprState.currentToken.op != OP_END) {
     failCompile("Incomplete expression");
     return 0;
   }

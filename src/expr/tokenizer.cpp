@@ -1,34 +1,16 @@
 // tokenizer.cpp - reads an equation's text one token at a time for the
 // parser: numbers, the constants E and PI, function names in any case, X and
 // Y, operators and parentheses. Writes each token's normalised spelling as it
-// goes, and holds the compiler's global state.
+// goes.
 #include "expr/compiled_expr.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
-const char *inputCursor;  // read position in the source text; set by compileExpression
-char *normalisedCursor;   // write position of the normalised text; set by compileExpression
-int16_t allowX;           // X may appear; set by compileExpression
-int16_t allowY;           // Y may appear; set by compileExpression
-ExprEntry currentToken;   // the token just read; written by nextToken
-int16_t parseError;       // an error ended the compilation; written by failCompile
-const char *errorString;  // message of the last error; written by failCompile
-
-void resetCompiler() {
-  inputCursor = nullptr;
-  normalisedCursor = nullptr;
-  allowX = 0;
-  allowY = 0;
-  currentToken = ExprEntry{};
-  parseError = 0;
-  errorString = nullptr;
-}
-
 void failCompile(const char *message) {
-  parseError = 1;
-  errorString = message;
+  exprState.parseError = 1;
+  exprState.errorString = message;
 }
 
 // Tried in this order for names with the same first letter: the first whose
@@ -46,26 +28,26 @@ int isDigit(char c) { return c >= '0' && c <= '9'; }
 char upperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 void writeSpelling(const char *spelling) {
-  while (*spelling) *normalisedCursor++ = *spelling++;
+  while (*spelling) *exprState.normalisedCursor++ = *spelling++;
 }
 
 void setToken(uint8_t op, const char *spelling) {
-  currentToken.op = op;
+  exprState.currentToken.op = op;
   writeSpelling(spelling);
 }
 
 void setConstant(double value, const char *spelling) {
-  currentToken.value = value;
+  exprState.currentToken.value = value;
   setToken(OP_NUMBER, spelling);
 }
 
 // 1 when the characters at inputCursor are rest (in any case); inputCursor
 // then stands behind them. 0 leaves inputCursor where it was.
 int takeLetters(const char *rest) {
-  const char *p = inputCursor;
+  const char *p = exprState.inputCursor;
   for (; *rest; ++rest, ++p)
     if (upperCase(*p) != *rest) return 0;
-  inputCursor = p;
+  exprState.inputCursor = p;
   return 1;
 }
 
@@ -84,7 +66,7 @@ const char *undefinedFunction(char lead) {
 // A name whose upper-case first letter, lead, is already consumed.
 void readName(char lead) {
   if (lead == 'X' || lead == 'Y') {
-    if (!(lead == 'X' ? allowX : allowY)) {
+    if (!(lead == 'X' ? exprState.allowX : exprState.allowY)) {
       failCompile(lead == 'X' ? "X not valid in equation" : "Y not valid in equation");
       return;
     }
@@ -92,7 +74,7 @@ void readName(char lead) {
     return;
   }
   if (lead == 'P') {  // the letter after P is consumed whatever it is
-    char next = upperCase(*inputCursor++);
+    char next = upperCase(*exprState.inputCursor++);
     if (next == 'I')
       setConstant(PI_CONSTANT, "PI");
     else
@@ -128,14 +110,14 @@ double numberValue(const char *text, const char *end) {
 
 // A number whose first character, lead (a digit or '.'), is already consumed.
 void readNumber(char lead) {
-  char *text = normalisedCursor;
-  *normalisedCursor++ = lead;
-  while (isDigit(*inputCursor)) *normalisedCursor++ = *inputCursor++;
-  if (*inputCursor == '.') {
-    *normalisedCursor++ = *inputCursor++;
-    while (isDigit(*inputCursor)) *normalisedCursor++ = *inputCursor++;
+  char *text = exprState.normalisedCursor;
+  *exprState.normalisedCursor++ = lead;
+  while (isDigit(*exprState.inputCursor)) *exprState.normalisedCursor++ = *exprState.inputCursor++;
+  if (*exprState.inputCursor == '.') {
+    *exprState.normalisedCursor++ = *exprState.inputCursor++;
+    while (isDigit(*exprState.inputCursor)) *exprState.normalisedCursor++ = *exprState.inputCursor++;
   }
-  char *end = normalisedCursor;
+  char *end = exprState.normalisedCursor;
   *end = '\0';  // the next token's spelling overwrites it
   int digits = 0;
   for (const char *p = text; p < end; ++p) digits += isDigit(*p);
@@ -143,27 +125,27 @@ void readNumber(char lead) {
     failCompile("Expecting real number");
     return;
   }
-  currentToken.op = OP_NUMBER;
-  currentToken.value = numberValue(text, end);
+  exprState.currentToken.op = OP_NUMBER;
+  exprState.currentToken.value = numberValue(text, end);
 }
 
 }  // namespace
 
 void nextToken() {
-  while (*inputCursor == ' ') ++inputCursor;
-  char lead = *inputCursor++;
+  while (*exprState.inputCursor == ' ') ++exprState.inputCursor;
+  char lead = *exprState.inputCursor++;
   switch (lead) {
     case '\0':
-      currentToken.op = OP_END;
-      *normalisedCursor++ = '\0';
+      exprState.currentToken.op = OP_END;
+      *exprState.normalisedCursor++ = '\0';
       return;
-    case '(': currentToken.op = OP_LPAREN; break;
-    case ')': currentToken.op = OP_RPAREN; break;
-    case '*': currentToken.op = OP_MUL; break;
-    case '+': currentToken.op = OP_ADD; break;
-    case '-': currentToken.op = OP_SUB; break;
-    case '/': currentToken.op = OP_DIV; break;
-    case '^': currentToken.op = OP_POW; break;
+    case '(': exprState.currentToken.op = OP_LPAREN; break;
+    case ')': exprState.currentToken.op = OP_RPAREN; break;
+    case '*': exprState.currentToken.op = OP_MUL; break;
+    case '+': exprState.currentToken.op = OP_ADD; break;
+    case '-': exprState.currentToken.op = OP_SUB; break;
+    case '/': exprState.currentToken.op = OP_DIV; break;
+    case '^': exprState.currentToken.op = OP_POW; break;
     default:
       if (isDigit(lead) || lead == '.') {
         readNumber(lead);
@@ -174,5 +156,5 @@ void nextToken() {
       }
       return;
   }
-  *normalisedCursor++ = lead;
+  *exprState.normalisedCursor++ = lead;
 }

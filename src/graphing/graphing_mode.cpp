@@ -2,6 +2,7 @@
 // current graph in the graphics mode, turned by the cursor keys, with axes,
 // labels, axis scaling, continuous motion, printing and help, until Esc
 // gives the text screen back.
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
@@ -21,10 +22,9 @@
 #include "view/kept_view.h"
 #include "view/starting_view.h"
 #include "graphing/graphing_mouse.h"
+#include "graphing/graphing_state.h"
 
 namespace {
-
-int lastKey;  // the last key taken, upper-cased; written by nextGraphingKey
 
 // 1 for the eight keys that turn the picture.
 int isCursorKey(int key) {
@@ -35,7 +35,7 @@ int isCursorKey(int key) {
 // Hiding the surfaces always leaves labelled axes; showing them again takes
 // back only what hiding switched on.
 void toggleGraph() {
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   v.reproject = 1;
   v.showGraph = !v.showGraph;
   if (!v.showGraph && !v.showAxes) v.showAxes = v.axesForced = 1;
@@ -47,9 +47,9 @@ void toggleGraph() {
 // After printing or help the graphics mode was switched on afresh: the
 // pages must agree with drawPage again.
 void realignPages() {
-  if (!viewState.doubleBuffer) return;
-  setvisualpage(viewState.drawPage);
-  setactivepage(viewState.drawPage);
+  if (!viewLayerState.view.doubleBuffer) return;
+  setvisualpage(viewLayerState.view.drawPage);
+  setactivepage(viewLayerState.view.drawPage);
 }
 
 void turnByKey(int key) {
@@ -57,13 +57,13 @@ void turnByKey(int key) {
   if (key == KEY_RIGHT || key == KEY_PGUP || key == KEY_PGDN) turnView(TURN_AZIMUTH, TURN_ADD);
   if (key == KEY_UP || key == KEY_HOME || key == KEY_PGUP) turnView(TURN_ELEVATION, TURN_SUBTRACT);
   if (key == KEY_DOWN || key == KEY_END || key == KEY_PGDN) turnView(TURN_ELEVATION, TURN_ADD);
-  viewState.reproject = 1;
+  viewLayerState.view.reproject = 1;
 }
 
 }  // namespace
 
 int enterGraphingMode() {
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   if (!currentGraphRecord()) {
     messageBox("No current graph");
     return 0;
@@ -75,25 +75,25 @@ int enterGraphingMode() {
   }
   saveCells(1, 1, SCREEN_COLS, SCREEN_ROWS, v.textScreenCopy);
   v.drawPage = 0;
-  v.doubleBuffer = settings.useDoubleBuffering && twoPages ? 1 : 0;
+  v.doubleBuffer = modelState.settings.useDoubleBuffering && viewLayerState.twoPages ? 1 : 0;
   setUpStartingView();  // read while the text screen still shows
-  setgraphmode(graphMode);
-  lastKey = ' ';
+  setgraphmode(viewLayerState.graphMode);
+  graphingState.lastKey = ' ';
   resetGraphingMouse();
   return 1;
 }
 
 int nextGraphingKey() {
   MouseEventsAccepted mouse;  // KEY_MOUSE: graphingMouse
-  if (!(viewState.continuous && lastKey != 'C' && !keyWaiting())) {
+  if (!(viewLayerState.view.continuous && graphingState.lastKey != 'C' && !keyWaiting())) {
     int key = readKey();
-    lastKey = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+    graphingState.lastKey = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
   }
-  return lastKey;
+  return graphingState.lastKey;
 }
 
 int graphingCommand(int key) {
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   if (key == KEY_ESC) return GRAPHING_EXIT;
   // Every key but 'C' and the cursor keys ends continuous motion first.
   if (key != 'C' && !isCursorKey(key)) v.continuous = 0;
@@ -152,7 +152,7 @@ int graphingCommand(int key) {
 }
 
 int graphingPass() {
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   drawFrame();
   if (v.doubleBuffer) {
     setvisualpage(v.drawPage);
@@ -167,7 +167,7 @@ int graphingPass() {
 }
 
 void leaveGraphingMode() {
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   cleardevice();
   restorecrtmode();
   restoreCells(1, 1, SCREEN_COLS, SCREEN_ROWS, v.textScreenCopy);

@@ -7,15 +7,10 @@
 
 #include "platform/console/mouse.h"
 #include "tui/tui.h"
+#include "graphing/graphing_state.h"
 #include "view/view_state.h"
 
 namespace {
-
-struct Drag {
-  int active = 0;           // the left button went down in graphing mode and is held
-  int column = 0, row = 0;  // where the last event of the drag was
-};
-Drag drag;
 
 // Turns as `columns` presses of Right (Left when negative) and `rows`
 // presses of Down (Up) would. Returns 1 when it turned.
@@ -24,14 +19,14 @@ int turnBy(int columns, int rows) {
     turnView(TURN_AZIMUTH, columns > 0 ? TURN_ADD : TURN_SUBTRACT);
   for (int i = 0; i < (rows < 0 ? -rows : rows); i++) turnView(TURN_ELEVATION, rows > 0 ? TURN_ADD : TURN_SUBTRACT);
   if (columns == 0 && rows == 0) return 0;
-  viewState.reproject = 1;
+  viewLayerState.view.reproject = 1;
   return 1;
 }
 
 // One step of all three axis factors, growing or shrinking; the x/y/z keys'
 // direction is left as it was. Returns 1 when a factor changed.
 int scaleAxes(int grow) {
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   int16_t decrease = v.decrease;
   v.decrease = grow ? 0 : 1;
   int changed = 0;
@@ -44,15 +39,15 @@ int scaleAxes(int grow) {
 int apply(const MouseEvent &e) {
   switch (e.kind) {
     case MOUSE_PRESS:
-      if (e.button == 1) drag = Drag{1, e.column, e.row};
+      if (e.button == 1) graphingState.drag = Drag{1, e.column, e.row};
       return 0;
     case MOUSE_DRAG:
     case MOUSE_RELEASE: {
-      if (!drag.active || (e.button != 1 && !(e.kind == MOUSE_RELEASE && e.button == 0))) return 0;
-      int turned = turnBy(e.column - drag.column, e.row - drag.row);
-      drag.column = e.column;
-      drag.row = e.row;
-      if (e.kind == MOUSE_RELEASE) drag.active = 0;
+      if (!graphingState.drag.active || (e.button != 1 && !(e.kind == MOUSE_RELEASE && e.button == 0))) return 0;
+      int turned = turnBy(e.column - graphingState.drag.column, e.row - graphingState.drag.row);
+      graphingState.drag.column = e.column;
+      graphingState.drag.row = e.row;
+      if (e.kind == MOUSE_RELEASE) graphingState.drag.active = 0;
       return turned;
     }
     case MOUSE_WHEEL_UP: return scaleAxes(1);
@@ -63,7 +58,7 @@ int apply(const MouseEvent &e) {
 
 }  // namespace
 
-void resetGraphingMouse() { drag = Drag(); }
+void resetGraphingMouse() { graphingState.drag = Drag(); }
 
 int graphingMouse() {
   MouseEventsAccepted mouse;

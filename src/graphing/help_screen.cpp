@@ -31,8 +31,8 @@ void showGraphHelp(const uint8_t *textScreenCopy, int showAxes, int continuous, 
       {1, 3, "Graphing Mode Commands:", ""},
       {3, 4, "  'a'   - toggle drawing of axes", onOff(showAxes)},
       // The keys beyond the original's, in a column of their own.
-      {43, 4, "'i'   - information box", onOff(viewState.showInfo)},
-      {43, 5, "'v'   - hidden lines", onOff(viewState.hiddenLines)},
+      {43, 4, "'i'   - information box", onOff(viewLayerState.view.showInfo)},
+      {43, 5, "'v'   - hidden lines", onOff(viewLayerState.view.hiddenLines)},
       {43, 6, "'s'   - save picture (PNG, SVG)", ""},
       {43, 7, "arrows - turn and tilt", ""},
       {43, 8, "Home PgUp End PgDn - both", ""},
@@ -59,5 +59,5 @@ void showGraphHelp(const uint8_t *textScreenCopy, int showAxes, int continuous, 
   hideCursor(0x11);
 
   if (readKeyByte() == 0) readKeyByte();
-  setgraphmode(graphMode);
+  setgraphmode(viewLayerState.graphMode);
 }

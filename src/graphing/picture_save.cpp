@@ -6,6 +6,7 @@
 
 #include "export/export.h"
 #include "export/graph_scene.h"
+#include "model/model_state.h"
 #include "model/records.h"
 #include "platform/files/safe_file.h"
 #include "platform/console/bios.h"
@@ -34,8 +35,8 @@ std::string safeName(const char *name) {
 
 std::string pictureStem() {
   const Graph *g = currentGraphRecord();
-  std::string base = safeName(graphTable.graphNames[graphTable.currentGraph]) + "-" + std::to_string(g->azimuth) + "-" +
-                     std::to_string(g->elevation);
+  std::string base = safeName(modelState.graphTable.graphNames[modelState.graphTable.currentGraph]) + "-" +
+                     std::to_string(g->azimuth) + "-" + std::to_string(g->elevation);
   std::string stem = base;
   for (int n = 2; exists(stem + ".png") || exists(stem + ".svg"); n++) stem = base + "-" + std::to_string(n);
   return stem;
@@ -55,7 +56,7 @@ int saveCurrentPicture(std::string *stem, std::string *error) {
 }
 
 void savePictureCommand() {
-  const ViewState &v = viewState;
+  const ViewState &v = viewLayerState.view;
   std::string stem, error;
   std::string text = saveCurrentPicture(&stem, &error) ? "Saved " + stem + ".png and .svg" : "Not saved: " + error;
   // On the page being shown, over the picture's last text line.

@@ -14,6 +14,7 @@
 #include "expr/compiled_expr.h"
 #include "platform/files/safe_file.h"
 #include "io/graph_file_path.h"
+#include "model/model_state.h"
 #include "model/equation_types.h"
 #include "model/records.h"
 #include "model/surface_compile.h"
@@ -58,17 +59,17 @@ int readLine(FILE *file) {
       break;
     }
     if (c == '\0') return READ_BYTE_NUL;
-    if (count < MAX_LINE_LENGTH) EditBuffer[count] = static_cast<char>(c);
+    if (count < MAX_LINE_LENGTH) exprState.EditBuffer[count] = static_cast<char>(c);
     count++;
     last = c;
   }
   if (c == EOF && std::ferror(file)) return READ_FAILED;
   if (last == '\r') count--;
   if (count > MAX_LINE_LENGTH) {
-    EditBuffer[MAX_LINE_LENGTH] = '\0';
+    exprState.EditBuffer[MAX_LINE_LENGTH] = '\0';
     return READ_TOO_LONG;
   }
-  EditBuffer[count] = '\0';
+  exprState.EditBuffer[count] = '\0';
   return READ_LINE;
 }
 
@@ -123,7 +124,8 @@ char *compileFileText(const char *text, int16_t xAllowed, int16_t yAllowed, Comp
   char *copy = compileText(text, xAllowed, yAllowed, out, &failure);
   if (copy) return copy;
   std::string afterName;
-  if (parseError && line > 0) afterName = " line " + std::to_string(line) + ": this expression does not compile";
+  if (exprState.parseError && line > 0)
+    afterName = " line " + std::to_string(line) + ": this expression does not compile";
   throw Refusal{failure, afterName};
 }
 
@@ -153,7 +155,7 @@ const char *nextLine(GraphReader &r, const char *expected) {
   checkRead(got, r.line);
   if (got == READ_END) rejectFile(r.line, expected, "the end of the file");
   if (got == READ_TOO_LONG) rejectFile(r.line, expected, "a line of more than 499 characters");
-  return EditBuffer;
+  return exprState.EditBuffer;
 }
 
 // The next line, compiled as an expression.
@@ -196,7 +198,7 @@ char nextType(GraphReader &r) {
 int onlyBlankLinesLeft(GraphReader &r) {
   long mark = std::ftell(r.file);
   int got, line = r.line;
-  while ((got = readLine(r.file)) == READ_LINE && isBlank(EditBuffer)) line++;
+  while ((got = readLine(r.file)) == READ_LINE && isBlank(exprState.EditBuffer)) line++;
   checkRead(got, line + 1);
   if (got == READ_END) return 1;
   std::fseek(r.file, mark, SEEK_SET);
@@ -259,17 +261,17 @@ void readSurface(GraphReader &r, Surface *&slot, char *&name) {
 
 // Reads the rest of the block of the graph named name into the next slot.
 void readGraph(GraphReader &r, const char *name) {
-  int k = graphTable.graphCount;
+  int k = modelState.graphTable.graphCount;
   Graph *g = newRecord<Graph>("graph");
-  graphTable.graphs[k] = g;
-  graphTable.graphNames[k] = copyText(name);
+  modelState.graphTable.graphs[k] = g;
+  modelState.graphTable.graphNames[k] = copyText(name);
   int count = nextInteger(r, "the number of surfaces (0 to 6)", 0, MAX_SURFACES);
   for (int i = 0; i < count; i++) {
     readSurface(r, g->surfaces[i], g->surfaceNames[i]);
     g->surfaceCount = static_cast<int8_t>(i + 1);
   }
   setDefaultAngles(k);
-  graphTable.graphCount = static_cast<int8_t>(k + 1);
+  modelState.graphTable.graphCount = static_cast<int8_t>(k + 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -311,9 +313,9 @@ void appendSurface(std::string &out, const char *name, Surface *s) {
 
 std::string graphFileText() {
   std::string out;
-  for (int k = 0; k < graphTable.graphCount; k++) {
-    const Graph *g = graphTable.graphs[k];
-    appendLine(out, graphTable.graphNames[k]);
+  for (int k = 0; k < modelState.graphTable.graphCount; k++) {
+    const Graph *g = modelState.graphTable.graphs[k];
+    appendLine(out, modelState.graphTable.graphNames[k]);
     out += std::to_string(g->surfaceCount) + "\n";
     for (int i = 0; i < g->surfaceCount; i++) appendSurface(out, g->surfaceNames[i], g->surfaces[i]);
   }
@@ -325,16 +327,16 @@ namespace {
 // Releases what a refused file left in the table: the graphs read, and the
 // one being read with the surfaces it had got.
 void releaseGraphsRead() {
-  int k = graphTable.graphCount;
-  if (k < MAX_GRAPHS && graphTable.graphs[k]) {
-    Graph *g = graphTable.graphs[k];
+  int k = modelState.graphTable.graphCount;
+  if (k < MAX_GRAPHS && modelState.graphTable.graphs[k]) {
+    Graph *g = modelState.graphTable.graphs[k];
     int8_t count = 0;
     while (count < MAX_SURFACES && g->surfaces[count]) count++;
     g->surfaceCount = count;
     releaseGraph(k);
   }
   while (k > 0) releaseGraph(--k);
-  graphTable.graphCount = 0;
+  modelState.graphTable.graphCount = 0;
 }
 
 }  // namespace
@@ -348,9 +350,10 @@ int readGraphs(FILE *file, const char *path, std::string *message) {
       checkRead(got, r.line);
       if (got == READ_END) break;
       if (got == READ_TOO_LONG) rejectFile(r.line, "a graph name", "a line of more than 499 characters");
-      std::string name = EditBuffer;
+      std::string name = exprState.EditBuffer;
       if (isBlank(name.c_str()) && onlyBlankLinesLeft(r)) break;
-      if (graphTable.graphCount == MAX_GRAPHS) rejectText(r.line, "the end of the file after 100 graphs", name.c_str());
+      if (modelState.graphTable.graphCount == MAX_GRAPHS)
+        rejectText(r.line, "the end of the file after 100 graphs", name.c_str());
       readGraph(r, name.c_str());
     }
   } catch (const Refusal &refusal) {
@@ -380,6 +383,6 @@ int writeGraphs(const char *path, std::string *error) { return replaceUserFile(p
 int saveGraphs() {
   std::string error;
   if (!writeGraphs(graphFilePath(), &error)) return 0;
-  graphTable.modified = 0;
+  modelState.graphTable.modified = 0;
   return 1;
 }

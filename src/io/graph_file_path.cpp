@@ -7,8 +7,6 @@
 
 namespace {
 
-std::string chosenPath = GRAPH_FILE_NAME;
-
 // The directory part of path, "." when it has none.
 std::string directoryOf(const std::string &path) {
   size_t slash = path.find_last_of('/');
@@ -38,13 +36,14 @@ int resolveGraphFilePath(const std::string &given, std::string *path, std::strin
   return 0;
 }
 
-void chooseGraphFile(const std::string &path) { chosenPath = path; }
-void resetGraphFilePath() { chosenPath = GRAPH_FILE_NAME; }
-const char *graphFilePath() { return chosenPath.c_str(); }
+void chooseGraphFile(const std::string &path) { ioState.chosenPath = path; }
+IoState ioState;
+void resetIoState() { ioState = IoState{}; }
+const char *graphFilePath() { return ioState.chosenPath.c_str(); }
 
 std::string viewFilePath() {
   const std::string suffix = ".dat";
-  const std::string &p = chosenPath;
+  const std::string &p = ioState.chosenPath;
   size_t slash = p.find_last_of('/');
   size_t nameLength = p.size() - (slash == std::string::npos ? 0 : slash + 1);
   if (nameLength > suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)
@@ -52,4 +51,4 @@ std::string viewFilePath() {
   return p + ".view";
 }
 
-std::string rescueFilePath() { return chosenPath + ".save"; }
+std::string rescueFilePath() { return ioState.chosenPath + ".save"; }

@@ -14,8 +14,16 @@ int resolveGraphFilePath(const std::string &given, std::string *path, std::strin
 
 // Makes path (as resolveGraphFilePath gives it) the run's graph file.
 void chooseGraphFile(const std::string &path);
-// Back to graph.dat in the current directory.
-void resetGraphFilePath();
+// The io layer's one state record (graph_file_path.cpp).
+struct IoState {
+  std::string chosenPath = GRAPH_FILE_NAME;  // the run's graph file; written by chooseGraphFile
+  bool operator==(const IoState &) const = default;
+};
+
+extern IoState ioState;
+
+// Restores ioState to its start value: graph.dat in the current directory.
+void resetIoState();
 
 // The run's graph file.
 const char *graphFilePath();

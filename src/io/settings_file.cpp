@@ -7,6 +7,7 @@
 
 #include "platform/files/safe_file.h"
 #include "io/settings_file.h"
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "platform/files/read_file.h"
 
@@ -39,17 +40,18 @@ int loadSettings(std::string *message) {
     return 0;
   }
   std::fclose(file);
-  settings.printerType = checkedByte(bytes, count, 0, Star9Pin, Star24Pin, Star9Pin);
-  settings.printerPort = checkedByte(bytes, count, 1, 0, PORT_COUNT - 1, 0);
-  settings.graphInColor = checkedByte(bytes, count, 2, 0, 1, 0);
-  settings.useDoubleBuffering = checkedByte(bytes, count, 3, 0, 1, 0);
-  settings.angleStep = checkedByte(bytes, count, 4, 1, MAX_ANGLE_STEP, 3);
+  modelState.settings.printerType = checkedByte(bytes, count, 0, Star9Pin, Star24Pin, Star9Pin);
+  modelState.settings.printerPort = checkedByte(bytes, count, 1, 0, PORT_COUNT - 1, 0);
+  modelState.settings.graphInColor = checkedByte(bytes, count, 2, 0, 1, 0);
+  modelState.settings.useDoubleBuffering = checkedByte(bytes, count, 3, 0, 1, 0);
+  modelState.settings.angleStep = checkedByte(bytes, count, 4, 1, MAX_ANGLE_STEP, 3);
   return 1;
 }
 
 int saveSettings() {
-  const int16_t fields[SETUP_BYTES] = {settings.printerType, settings.printerPort, settings.graphInColor,
-                                       settings.useDoubleBuffering, settings.angleStep};
+  const int16_t fields[SETUP_BYTES] = {modelState.settings.printerType, modelState.settings.printerPort,
+                                       modelState.settings.graphInColor, modelState.settings.useDoubleBuffering,
+                                       modelState.settings.angleStep};
   std::string bytes;
   for (int16_t field : fields) bytes += static_cast<char>(field & 0xFF);
   std::string error;

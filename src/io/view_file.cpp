@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "io/graph_file_path.h"
+#include "model/model_state.h"
 #include "model/graph_views.h"
 #include "model/records.h"
 #include "platform/files/read_file.h"
@@ -84,15 +85,15 @@ void applyLine(const std::string &line) {
   size_t tab1 = line.find('\t');
   size_t tab2 = tab1 == std::string::npos ? std::string::npos : line.find('\t', tab1 + 1);
   if (tab2 == std::string::npos) return;
-  long position = wholeNumber(line.substr(0, tab1), 1, graphTable.graphCount);
+  long position = wholeNumber(line.substr(0, tab1), 1, modelState.graphTable.graphCount);
   if (position < 0) return;
   int k = static_cast<int>(position - 1);
-  if (line.compare(tab1 + 1, tab2 - tab1 - 1, graphTable.graphNames[k]) != 0) return;
+  if (line.compare(tab1 + 1, tab2 - tab1 - 1, modelState.graphTable.graphNames[k]) != 0) return;
   GraphView view{};
   if (!parseValues(line.substr(tab2 + 1), &view)) return;
-  graphViews.views[k] = view;
-  graphTable.graphs[k]->azimuth = view.azimuth;
-  graphTable.graphs[k]->elevation = view.elevation;
+  modelState.graphViews.views[k] = view;
+  modelState.graphTable.graphs[k]->azimuth = view.azimuth;
+  modelState.graphTable.graphs[k]->elevation = view.elevation;
 }
 
 // A name that a line can hold: no tab and no line end in it.
@@ -128,9 +129,9 @@ namespace {
 std::string viewFileText() {
   std::string text;
   char values[160];
-  for (int p = 0; p < graphFileViews.count; p++) {
-    const GraphView &v = graphFileViews.views[p];
-    const std::string &name = graphFileViews.names[p];
+  for (int p = 0; p < modelState.graphFileViews.count; p++) {
+    const GraphView &v = modelState.graphFileViews.views[p];
+    const std::string &name = modelState.graphFileViews.names[p];
     if (!v.kept || !nameFits(name.c_str())) continue;
     std::snprintf(values, sizeof values, "\t%d %d %.9g %.9g %.9g %d\n", v.azimuth, v.elevation,
                   static_cast<double>(v.axisFactor[0]), static_cast<double>(v.axisFactor[1]),

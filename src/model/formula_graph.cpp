@@ -1,5 +1,6 @@
 // formula_graph.cpp - building a z = f(x,y) graph from a formula and its
 // bounds.
+#include "model/model_state.h"
 #include "model/formula_graph.h"
 
 #include <cstring>
@@ -58,7 +59,7 @@ int checkFormulaSurface(const FormulaSurface &f, std::string *error) {
 std::string formulaGraphName(const std::string &formula) { return formula.substr(0, MAX_NAME_LENGTH); }
 
 int addFormulaGraph(const FormulaSurface &f, std::string *error) {
-  int k = graphTable.graphCount;
+  int k = modelState.graphTable.graphCount;
   if (k >= MAX_GRAPHS) {
     *error = "Can't have more than 100 graphs\n";
     return -1;
@@ -80,11 +81,11 @@ int addFormulaGraph(const FormulaSurface &f, std::string *error) {
   g->surfaces[0] = s;
   g->surfaceNames[0] = surfaceName;
   g->surfaceCount = 1;
-  graphTable.graphs[k] = g;
-  graphTable.graphNames[k] = graphName;
-  graphTable.graphCount = static_cast<int8_t>(k + 1);
+  modelState.graphTable.graphs[k] = g;
+  modelState.graphTable.graphNames[k] = graphName;
+  modelState.graphTable.graphCount = static_cast<int8_t>(k + 1);
   clearGraphView(k);
   setDefaultAngles(k);
-  graphTable.modified = 1;
+  modelState.graphTable.modified = 1;
   return k;
 }

@@ -1,48 +1,46 @@
 // graph_views.cpp - the table of kept views beside the graph table, and the
 // list of graph.dat's graphs on disk that graph.view is written for.
+#include "model/model_state.h"
 #include "model/graph_views.h"
 
 #include <cstring>
 
-GraphViews graphViews;
-GraphFileViews graphFileViews;
-
 void resetGraphViews() {
-  std::memset(&graphViews, 0, sizeof graphViews);
-  graphFileViews = GraphFileViews{};
+  modelState.graphViews = GraphViews{};
+  modelState.graphFileViews = GraphFileViews{};
 }
 
 void removeGraphView(int k, int count) {
   if (k < 0 || k >= count || count > MAX_GRAPHS) return;
   for (int i = k; i < count - 1; i++) {
-    graphViews.views[i] = graphViews.views[i + 1];
-    graphViews.filePosition[i] = graphViews.filePosition[i + 1];
+    modelState.graphViews.views[i] = modelState.graphViews.views[i + 1];
+    modelState.graphViews.filePosition[i] = modelState.graphViews.filePosition[i + 1];
   }
-  graphViews.views[count - 1] = GraphView{};
-  graphViews.filePosition[count - 1] = 0;
+  modelState.graphViews.views[count - 1] = GraphView{};
+  modelState.graphViews.filePosition[count - 1] = 0;
 }
 
 void clearGraphView(int k) {
   if (k < 0 || k >= MAX_GRAPHS) return;
-  graphViews.views[k] = GraphView{};
-  graphViews.filePosition[k] = 0;
+  modelState.graphViews.views[k] = GraphView{};
+  modelState.graphViews.filePosition[k] = 0;
 }
 
 void graphFileMatchesTable() {
-  graphFileViews.count = graphTable.graphCount;
+  modelState.graphFileViews.count = modelState.graphTable.graphCount;
   for (int k = 0; k < MAX_GRAPHS; k++) {
-    int inTable = k < graphTable.graphCount;
-    graphFileViews.names[k] = inTable ? graphTable.graphNames[k] : "";
-    graphFileViews.views[k] = inTable ? graphViews.views[k] : GraphView{};
-    graphViews.filePosition[k] = static_cast<int16_t>(inTable ? k + 1 : 0);
+    int inTable = k < modelState.graphTable.graphCount;
+    modelState.graphFileViews.names[k] = inTable ? modelState.graphTable.graphNames[k] : "";
+    modelState.graphFileViews.views[k] = inTable ? modelState.graphViews.views[k] : GraphView{};
+    modelState.graphViews.filePosition[k] = static_cast<int16_t>(inTable ? k + 1 : 0);
   }
 }
 
 void keepViewsInGraphFile() {
-  for (int k = 0; k < graphTable.graphCount && k < MAX_GRAPHS; k++) {
-    int position = graphViews.filePosition[k];
-    if (position >= 1 && position <= graphFileViews.count && graphViews.views[k].kept)
-      graphFileViews.views[position - 1] = graphViews.views[k];
+  for (int k = 0; k < modelState.graphTable.graphCount && k < MAX_GRAPHS; k++) {
+    int position = modelState.graphViews.filePosition[k];
+    if (position >= 1 && position <= modelState.graphFileViews.count && modelState.graphViews.views[k].kept)
+      modelState.graphFileViews.views[position - 1] = modelState.graphViews.views[k];
   }
 }
 

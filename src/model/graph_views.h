@@ -9,31 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/graph_view_records.h"
 #include "model/records.h"
-
-struct GraphView {
-  int8_t kept;          // 1: the fields hold the graph's kept view; 0: it has none
-  int16_t azimuth;      // whole degrees 0..359
-  int16_t elevation;    // whole degrees 0..359
-  float axisFactor[3];  // x, y, z axis factors, about 0.1..1.0
-  int16_t hiddenLines;  // hidden-line removal on (1) or off (0)
-};
-
-struct GraphViews {
-  GraphView views[MAX_GRAPHS];       // view k belongs to graphTable.graphs[k]
-  int16_t filePosition[MAX_GRAPHS];  // graph k's place in graph.dat on disk from 1; 0: not in it
-};
-
-// graph.dat as it was last read or written: its graphs' names and the views
-// graph.view gives them.
-struct GraphFileViews {
-  int count = 0;
-  std::string names[MAX_GRAPHS];
-  GraphView views[MAX_GRAPHS];
-};
-
-extern GraphViews graphViews;          // written by loading graph.view, graphing mode and the graph commands
-extern GraphFileViews graphFileViews;  // what graph.view holds, by position in graph.dat
 
 // No kept views, no graphs on disk (start-up, a fresh graph table, test fixtures).
 void resetGraphViews();

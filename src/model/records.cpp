@@ -1,12 +1,11 @@
 // records.cpp - the one GraphTable and the list of equation-type texts.
+#include "model/model_state.h"
 #include "model/records.h"
 
 #include <cstring>
 #include <initializer_list>
 
 #include "platform/memory/memory.h"
-
-GraphTable graphTable;
 
 const char *const equationTypeNames[7] = {
     "y = f(x)",
@@ -19,14 +18,14 @@ const char *const equationTypeNames[7] = {
 };
 
 Graph *currentGraphRecord() {
-  if (graphTable.currentGraph < 0) return nullptr;
-  return graphTable.graphs[graphTable.currentGraph];
+  if (modelState.graphTable.currentGraph < 0) return nullptr;
+  return modelState.graphTable.graphs[modelState.graphTable.currentGraph];
 }
 
 Surface *currentSurfaceRecord() {
   Graph *g = currentGraphRecord();
-  if (!g || graphTable.currentSurface < 0) return nullptr;
-  return g->surfaces[graphTable.currentSurface];
+  if (!g || modelState.graphTable.currentSurface < 0) return nullptr;
+  return g->surfaces[modelState.graphTable.currentSurface];
 }
 
 void releaseSurface(Surface *s) {
@@ -36,13 +35,13 @@ void releaseSurface(Surface *s) {
 }
 
 void releaseGraph(int k) {
-  Graph *g = graphTable.graphs[k];
+  Graph *g = modelState.graphTable.graphs[k];
   for (int i = 0; i < g->surfaceCount; i++) {
     releaseSurface(g->surfaces[i]);
     freeBlock(g->surfaceNames[i]);
   }
-  freeBlock(graphTable.graphNames[k]);
+  freeBlock(modelState.graphTable.graphNames[k]);
   freeBlock(g);
-  graphTable.graphs[k] = nullptr;
-  graphTable.graphNames[k] = nullptr;
+  modelState.graphTable.graphs[k] = nullptr;
+  modelState.graphTable.graphNames[k] = nullptr;
 }

@@ -1,23 +1,22 @@
 // settings.cpp - the one options record and its defaults.
+#include "model/model_state.h"
 #include "model/settings.h"
 
 #include <cstdio>
 
-Settings settings = DEFAULT_SETTINGS;
-
-void resetSettings() { settings = DEFAULT_SETTINGS; }
+void resetSettings() { modelState.settings = DEFAULT_SETTINGS; }
 
 void setSavedDefaults() {
-  settings.printerType = DEFAULT_SETTINGS.printerType;
-  settings.printerPort = DEFAULT_SETTINGS.printerPort;
-  settings.graphInColor = DEFAULT_SETTINGS.graphInColor;
-  settings.useDoubleBuffering = DEFAULT_SETTINGS.useDoubleBuffering;
-  settings.angleStep = DEFAULT_SETTINGS.angleStep;
+  modelState.settings.printerType = DEFAULT_SETTINGS.printerType;
+  modelState.settings.printerPort = DEFAULT_SETTINGS.printerPort;
+  modelState.settings.graphInColor = DEFAULT_SETTINGS.graphInColor;
+  modelState.settings.useDoubleBuffering = DEFAULT_SETTINGS.useDoubleBuffering;
+  modelState.settings.angleStep = DEFAULT_SETTINGS.angleStep;
 }
 
 const char *portLabel(int port) {
-  static char labels[PORT_COUNT][8];
   if (port < 0 || port >= PORT_COUNT) return "";
-  if (!labels[port][0]) std::snprintf(labels[port], sizeof labels[port], "%s:", portName(port));
-  return labels[port];
+  char *label = modelState.portLabels[port];
+  if (!label[0]) std::snprintf(label, sizeof modelState.portLabels[port], "%s:", portName(port));
+  return label;
 }

@@ -10,7 +10,7 @@
 #include "model/records.h"
 
 std::string parseFailureLines(const char *text) {
-  return std::string("error parsing ") + text + "\nerror string is " + errorString + "\n";
+  return std::string("error parsing ") + text + "\nerror string is " + exprState.errorString + "\n";
 }
 
 char *compileText(const char *text, int16_t xAllowed, int16_t yAllowed, CompiledExpr *out, std::string *failure) {
@@ -18,13 +18,13 @@ char *compileText(const char *text, int16_t xAllowed, int16_t yAllowed, Compiled
     *failure = parseFailureLines(text);
     return nullptr;
   }
-  size_t size = std::strlen(BackupBuffer) + 1;
+  size_t size = std::strlen(exprState.BackupBuffer) + 1;
   char *copy = static_cast<char *>(allocBlock(size));
   if (!copy) {
     *failure = OUT_OF_MEMORY_ERROR;
     return nullptr;
   }
-  std::memcpy(copy, BackupBuffer, size);
+  std::memcpy(copy, exprState.BackupBuffer, size);
   return copy;
 }
 

@@ -4,8 +4,6 @@
 
 constexpr double DEG_TO_RAD = 3.14159265358979 / 180;
 
-extern double CosTable[360];  // cosine of each whole degree
-extern double SinTable[360];  // sine of each whole degree
-
-// Fills CosTable and SinTable, exact at multiples of 90 degrees.
+// Fills the model state's CosTable and SinTable, exact at multiples of 90
+// degrees.
 void buildTrigTables();

@@ -1,6 +1,7 @@
 // options_editor.cpp - the "Edit" command of the Options menu: a marker picks
 // one of the five option rows, Enter toggles it, runs the port dialog or
 // edits the angle step in place, Esc closes the window keeping every change.
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "options/options.h"
 #include "platform/console/console.h"
@@ -18,14 +19,17 @@ void toggle(int16_t &option) { option = option == 0 ? 1 : 0; }
 // Changes the option on row as Enter asks and shows its new value.
 void changeOption(int row) {
   switch (row) {
-    case ROW_PRINTER_TYPE: settings.printerType = settings.printerType == Star24Pin ? Star9Pin : Star24Pin; break;
+    case ROW_PRINTER_TYPE:
+      modelState.settings.printerType = modelState.settings.printerType == Star24Pin ? Star9Pin : Star24Pin;
+      break;
     case ROW_PRINTER_PORT: choosePort(); break;
-    case ROW_COLOUR: toggle(settings.graphInColor); break;
-    case ROW_DOUBLE_BUFFERING: toggle(settings.useDoubleBuffering); break;
+    case ROW_COLOUR: toggle(modelState.settings.graphInColor); break;
+    case ROW_DOUBLE_BUFFERING: toggle(modelState.settings.useDoubleBuffering); break;
     case ROW_ANGLE_STEP: {
       moveCursor(OPTION_VALUE_COLUMN, OPTION_FIRST_ROW + ROW_ANGLE_STEP);
       FieldExit exit;
-      settings.angleStep = static_cast<int16_t>(editInteger(1, MAX_ANGLE_STEP, 2, settings.angleStep, 1, 0, &exit));
+      modelState.settings.angleStep =
+          static_cast<int16_t>(editInteger(1, MAX_ANGLE_STEP, 2, modelState.settings.angleStep, 1, 0, &exit));
       break;
     }
   }

@@ -2,6 +2,7 @@
 // the "Display" command that shows it until a key is pressed.
 #include "options/options.h"
 
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "platform/console/console.h"
 #include "tui/tui.h"
@@ -16,11 +17,11 @@ const char *const YES_NO[2] = {"No ", "Yes"};
 void writeOptionValue(int row) {
   moveCursor(OPTION_VALUE_COLUMN, OPTION_FIRST_ROW + row);
   switch (row) {
-    case 0: consolePrint("%s", PRINTER_TYPES[settings.printerType == Star24Pin]); break;
-    case 1: consolePrint("%s", portLabel(settings.printerPort)); break;
-    case 2: consolePrint("%s", YES_NO[settings.graphInColor == 1]); break;
-    case 3: consolePrint("%s", YES_NO[settings.useDoubleBuffering == 1]); break;
-    default: consolePrint("%-2d", settings.angleStep); break;
+    case 0: consolePrint("%s", PRINTER_TYPES[modelState.settings.printerType == Star24Pin]); break;
+    case 1: consolePrint("%s", portLabel(modelState.settings.printerPort)); break;
+    case 2: consolePrint("%s", YES_NO[modelState.settings.graphInColor == 1]); break;
+    case 3: consolePrint("%s", YES_NO[modelState.settings.useDoubleBuffering == 1]); break;
+    default: consolePrint("%-2d", modelState.settings.angleStep); break;
   }
 }
 

@@ -1,6 +1,7 @@
 // port_dialog.cpp - the printer port dialog: the port list and, for a COM
 // port, the serial parameters one list after another. Esc in the port list
 // changes nothing; Esc in a serial list picks that list's fallback entry.
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "options/options.h"
 #include "platform/console/console.h"
@@ -25,12 +26,12 @@ void choosePort() {
   for (int k = 0; k < PORT_COUNT; k++) labels[k] = portLabel(k);
   int port = chooseFromList("Port:", PORT_COUNT, labels);
   if (port != CHOICE_ESC) {
-    settings.printerPort = static_cast<int16_t>(port);
+    modelState.settings.printerPort = static_cast<int16_t>(port);
     if (port >= FIRST_COM_PORT) {
-      settings.baudRate = chooseOr("Baud Rate:", 8, BAUD_RATES, BAUD_ON_ESC);
-      settings.parity = chooseOr("Parity:", 3, PARITIES, PARITY_ON_ESC);
-      settings.stopBits = chooseOr("Stop Bits:", 2, STOP_BITS, STOP_BITS_ON_ESC);
-      settings.dataBits = chooseOr("Data Bits:", 2, DATA_BITS, DATA_BITS_ON_ESC);
+      modelState.settings.baudRate = chooseOr("Baud Rate:", 8, BAUD_RATES, BAUD_ON_ESC);
+      modelState.settings.parity = chooseOr("Parity:", 3, PARITIES, PARITY_ON_ESC);
+      modelState.settings.stopBits = chooseOr("Stop Bits:", 2, STOP_BITS, STOP_BITS_ON_ESC);
+      modelState.settings.dataBits = chooseOr("Data Bits:", 2, DATA_BITS, DATA_BITS_ON_ESC);
     }
   }
   setWindow(OPTIONS_LEFT, OPTIONS_TOP, OPTIONS_RIGHT, OPTIONS_BOTTOM - 1);

@@ -41,8 +41,8 @@ int roundedRatio(int dots, int pixels) { return pixels > 0 ? std::max(1, (2 * do
 }  // namespace
 
 void infoBoxScale(int *scaleX, int *scaleY) {
-  *scaleX = roundedRatio(printJob.mode->rasterWidth, getmaxx() + 1);
-  *scaleY = roundedRatio(printJob.mode->rasterHeight, getmaxy() + 1);
+  *scaleX = roundedRatio(printState.printJob.mode->rasterWidth, getmaxx() + 1);
+  *scaleY = roundedRatio(printState.printJob.mode->rasterHeight, getmaxy() + 1);
 }
 
 void bandInfoBox(const InfoBox &box, int first, int last) {

@@ -13,7 +13,8 @@
 #include "view/wire_frame.h"
 
 void clearBand() {
-  for (auto &plane : bandBuffer) std::memset(plane, 0, static_cast<size_t>(printJob.mode->rasterWidth));
+  for (auto &plane : printState.bandBuffer)
+    std::memset(plane, 0, static_cast<size_t>(printState.printJob.mode->rasterWidth));
 }
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 // lies outside first..last or x outside the raster.
 uint8_t *dotPlace(int x, int y, int first, int last, int *bit) {
   if (y < first || y > last) return nullptr;
-  const PrintMode &m = *printJob.mode;
+  const PrintMode &m = *printState.printJob.mode;
   if (x < 0 || x >= m.rasterWidth) return nullptr;  // a node off the raster: dropped
   int r = (y - 1) % (8 * m.passes);
   int plane;
@@ -32,7 +33,7 @@ uint8_t *dotPlace(int x, int y, int first, int last, int *bit) {
     plane = r / 8;
     *bit = 7 - r % 8;
   }
-  return &bandBuffer[plane][x];
+  return &printState.bandBuffer[plane][x];
 }
 }  // namespace
 

@@ -15,7 +15,7 @@ int sendChecked(uint8_t byte) {
 
 // ESC * m nL nH: a bit image of rasterWidth columns in mode m.
 int sendImageHeader(uint8_t m) {
-  int width = printJob.mode->rasterWidth;
+  int width = printState.printJob.mode->rasterWidth;
   const uint8_t header[5] = {0x1B, 0x2A, m, static_cast<uint8_t>(width % 256), static_cast<uint8_t>(width / 256)};
   for (uint8_t byte : header)
     if (sendChecked(byte)) return PRINT_ABORTED;
@@ -24,18 +24,18 @@ int sendImageHeader(uint8_t m) {
 
 // One byte a column from plane p.
 int sendPlane(int p) {
-  int width = printJob.mode->rasterWidth;
+  int width = printState.printJob.mode->rasterWidth;
   for (int x = 0; x < width; x++)
-    if (sendChecked(bandBuffer[p][x])) return PRINT_ABORTED;
+    if (sendChecked(printState.bandBuffer[p][x])) return PRINT_ABORTED;
   return 0;
 }
 
 // Three bytes a column, upper third first.
 int sendColumns() {
-  int width = printJob.mode->rasterWidth;
+  int width = printState.printJob.mode->rasterWidth;
   for (int x = 0; x < width; x++)
     for (int p = 0; p < BAND_PLANES; p++)
-      if (sendChecked(bandBuffer[p][x])) return PRINT_ABORTED;
+      if (sendChecked(printState.bandBuffer[p][x])) return PRINT_ABORTED;
   return 0;
 }
 

@@ -35,17 +35,25 @@ extern const PrintMode printModes[PRINT_MODE_COUNT];
 struct PrintJob {
   const PrintMode *mode;  // the mode being printed; set by selectPrintMode
   int16_t printerPort;    // 0 LPT1: .. 5 COM4:, where printerOut sends; set by printGraph
+  bool operator==(const PrintJob &) const = default;
 };
 
-extern PrintJob printJob;  // the job under way; written by printGraph
-// The dots of one band: byte x of a plane holds the 8 dots one pass prints
-// in column x, bit 7 the upper dot. Written by the rasteriser, read by the
-// band writers.
-extern uint8_t bandBuffer[BAND_PLANES][BAND_COLUMNS];
+// The print layer's one state record (print_driver.cpp).
+struct PrintState {
+  PrintJob printJob = {&printModes[0], 0};  // the job under way; written by printGraph
+  // The dots of one band: byte x of a plane holds the 8 dots one pass prints
+  // in column x, bit 7 the upper dot. Written by the rasteriser, read by the
+  // band writers.
+  uint8_t bandBuffer[BAND_PLANES][BAND_COLUMNS] = {};
+  int printerErrorShown = 0;  // the job has shown "Printer error"; cleared by initPrinter
+  bool operator==(const PrintState &) const = default;
+};
 
-// Restores the job to none (9-pin draft, LPT1:) and clears the band buffer
-// (start-up and test fixtures).
-void resetPrinting();
+extern PrintState printState;
+
+// Restores printState to its start value: no job (9-pin draft, LPT1:), the
+// band buffer clear, no printer error shown (start-up and test fixtures).
+void resetPrintState();
 
 // --- Modes ----------------------------------------------------------------
 // The mode of quality-list entry `entry` for printer type `printerType`, or
@@ -119,7 +127,7 @@ int sendHigh24();
 // --- The print command ----------------------------------------------------
 // Builds and sends the 54 bands of the current graph's picture and ejects the
 // page: the axes when showAxes is set, then every surface, then the
-// information box when viewState.showInfo is set. Returns 0, or
+// information box when viewLayerState.view.showInfo is set. Returns 0, or
 // PRINT_ABORTED when Escape stopped it (the page is ejected all the same).
 int printBands(int showAxes);
 // Prints the current graph's picture: asks the quality, sends the page band

@@ -1,6 +1,7 @@
 // print_driver.cpp - the printer driver: the five print modes, the job's
-// globals, the serial parameter byte, the bytes sent through the port, the
+// state, the serial parameter byte, the bytes sent through the port, the
 // printer's set-up and the page eject, and the test for Escape between bytes.
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "platform/console/console.h"
 #include "platform/ports/printer_port.h"
@@ -13,14 +14,9 @@ const PrintMode printModes[PRINT_MODE_COUNT] = {
     {Star24Pin, "High Quality", 2880, 1296, 3, sendHigh24},
 };
 
-PrintJob printJob = {&printModes[0], 0};
-uint8_t bandBuffer[BAND_PLANES][BAND_COLUMNS];
+PrintState printState;
 
-void resetPrinting() {
-  printJob = PrintJob{&printModes[0], 0};
-  for (auto &plane : bandBuffer)
-    for (uint8_t &column : plane) column = 0;
-}
+void resetPrintState() { printState = PrintState{}; }
 
 const PrintMode *findPrintMode(int printerType, int entry) {
   for (const PrintMode &m : printModes)
@@ -35,7 +31,7 @@ int qualityEntries(int printerType, const char **entries) {
   return count;
 }
 
-void selectPrintMode(const PrintMode *mode) { printJob.mode = mode; }
+void selectPrintMode(const PrintMode *mode) { printState.printJob.mode = mode; }
 
 uint8_t serialParameterByte(const Settings &s) {
   static const uint8_t PARITY[3] = {0x00, 0x08, 0x18};
@@ -44,19 +40,17 @@ uint8_t serialParameterByte(const Settings &s) {
 }
 
 namespace {
-int printerErrorShown = 0;  // the job has shown "Printer error"; cleared by initPrinter
-
 // What a port status means for the job: 0 while it takes bytes,
 // PRINT_ABORTED once the user gave up waiting for it or it failed; the
 // first failure of a job shows "Printer error".
 int checkPrinter(int status) {
   if (status & PORT_STATUS_ABORTED) return PRINT_ABORTED;
-  int errors = printJob.printerPort < FIRST_SERIAL_PORT
+  int errors = printState.printJob.printerPort < FIRST_SERIAL_PORT
                    ? LPT_STATUS_IO_ERROR | LPT_STATUS_OUT_OF_PAPER | LPT_STATUS_ACKNOWLEDGE
                    : COM_STATUS_TIMEOUT;
   if (!(status & errors)) return 0;
-  if (!printerErrorShown) messageBox("Printer error");
-  printerErrorShown = 1;
+  if (!printState.printerErrorShown) messageBox("Printer error");
+  printState.printerErrorShown = 1;
   return PRINT_ABORTED;
 }
 
@@ -76,13 +70,14 @@ void sendBytes(const uint8_t *bytes, int count) {
 // A port whose destination cannot be opened reports an I/O error (parallel)
 // or a time-out (serial); either stops the job before anything is sent.
 int initPrinter() {
-  printerErrorShown = 0;
+  printState.printerErrorShown = 0;
   setPortWaitHook(escapeWhileWaiting);
-  if (checkPrinter(openPrinterPort(printJob.printerPort))) return 1;
-  if (printJob.printerPort >= FIRST_SERIAL_PORT) setSerialParameters(serialParameterByte(settings));
+  if (checkPrinter(openPrinterPort(printState.printJob.printerPort))) return 1;
+  if (printState.printJob.printerPort >= FIRST_SERIAL_PORT)
+    setSerialParameters(serialParameterByte(modelState.settings));
   static const uint8_t SETUP_9PIN[3] = {0x1B, 0x33, 0x01};   // ESC 3 1: lines of 1/216 inch
   static const uint8_t SETUP_24PIN[3] = {0x1B, 0x41, 0x08};  // ESC A 8: lines of 8/60 inch
-  sendBytes(printJob.mode->printerType == Star9Pin ? SETUP_9PIN : SETUP_24PIN, 3);
+  sendBytes(printState.printJob.mode->printerType == Star9Pin ? SETUP_9PIN : SETUP_24PIN, 3);
   return 0;
 }
 

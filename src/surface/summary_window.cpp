@@ -3,14 +3,17 @@
 
 #include "platform/console/console.h"
 
-Window summaryWindow;
+SurfaceState surfaceState;
+
+void resetSurfaceState() { surfaceState = SurfaceState{}; }
 
 int openSummaryWindow() {
-  if (!summaryWindow)
-    summaryWindow = openWindow(SUMMARY_LEFT, SUMMARY_TOP, SUMMARY_RIGHT, SUMMARY_BOTTOM, 1, 15, FRAME_DOUBLE);
-  return summaryWindow ? 1 : 0;
+  if (!surfaceState.summaryWindow)
+    surfaceState.summaryWindow =
+        openWindow(SUMMARY_LEFT, SUMMARY_TOP, SUMMARY_RIGHT, SUMMARY_BOTTOM, 1, 15, FRAME_DOUBLE);
+  return surfaceState.summaryWindow ? 1 : 0;
 }
 
-void closeSummaryWindow() { closeWindow(summaryWindow); }
+void closeSummaryWindow() { closeWindow(surfaceState.summaryWindow); }
 
 void useSummaryInterior() { setWindow(SUMMARY_LEFT + 1, SUMMARY_TOP + 1, SUMMARY_RIGHT - 1, SUMMARY_BOTTOM - 1); }

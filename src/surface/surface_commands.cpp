@@ -3,6 +3,7 @@
 // another surface as the current one, and delete a surface.
 #include <cstring>
 
+#include "model/model_state.h"
 #include "model/surface_compile.h"
 #include "model/view_angles.h"
 #include "platform/memory/memory.h"
@@ -89,18 +90,18 @@ int addSurface(std::string *failure) {
     return 0;
   }
 
-  graphTable.currentSurface = static_cast<int16_t>(k);
+  modelState.graphTable.currentSurface = static_cast<int16_t>(k);
   showSurfaceSummary();
   editSurface();
-  setDefaultAngles(graphTable.currentGraph);
-  graphTable.modified = 1;
+  setDefaultAngles(modelState.graphTable.currentGraph);
+  modelState.graphTable.modified = 1;
   return 1;
 }
 
 void changeSurface() {
   int choice = chooseSurface("Graph only contains 1 surface");
   if (choice < 0) return;
-  graphTable.currentSurface = static_cast<int16_t>(choice);
+  modelState.graphTable.currentSurface = static_cast<int16_t>(choice);
   showSurfaceSummary();
 }
 
@@ -121,12 +122,12 @@ void deleteSurface() {
   g->surfaceNames[last] = nullptr;
   g->surfaceCount = static_cast<int8_t>(last);
 
-  if (graphTable.currentSurface > s) {
-    graphTable.currentSurface--;
-  } else if (graphTable.currentSurface == s) {
-    graphTable.currentSurface = 0;
+  if (modelState.graphTable.currentSurface > s) {
+    modelState.graphTable.currentSurface--;
+  } else if (modelState.graphTable.currentSurface == s) {
+    modelState.graphTable.currentSurface = 0;
     showSurfaceSummary();
   }
-  setDefaultAngles(graphTable.currentGraph);
-  graphTable.modified = 1;
+  setDefaultAngles(modelState.graphTable.currentGraph);
+  modelState.graphTable.modified = 1;
 }

@@ -14,6 +14,7 @@
 #include "surface/surface_commands.h"
 #include "tui/fields.h"
 #include "tui/tui.h"
+#include "model/model_state.h"
 
 namespace {
 
@@ -116,8 +117,9 @@ FieldExit editField(int field, Surface *s) {
   int column = FIELD_PLACES[field].column, row = FIELD_PLACES[field].row;
   int16_t two = static_cast<int16_t>(isTwoParameterType(s->type));
   switch (field) {
-    case FIELD_GRAPH_NAME: return editName(column, row, graphTable.graphNames[graphTable.currentGraph]);
-    case FIELD_SURFACE_NAME: return editName(column, row, g->surfaceNames[graphTable.currentSurface]);
+    case FIELD_GRAPH_NAME:
+      return editName(column, row, modelState.graphTable.graphNames[modelState.graphTable.currentGraph]);
+    case FIELD_SURFACE_NAME: return editName(column, row, g->surfaceNames[modelState.graphTable.currentSurface]);
     case FIELD_FIRST:
     case FIELD_SECOND:
     case FIELD_THIRD: {
@@ -153,11 +155,11 @@ void showSurfaceSummary() {
   Graph *g = currentGraphRecord();
   if (!g) return;
   moveCursor(2, 1);
-  consolePrint("Graph: %s", graphTable.graphNames[graphTable.currentGraph]);
+  consolePrint("Graph: %s", modelState.graphTable.graphNames[modelState.graphTable.currentGraph]);
   Surface *s = currentSurfaceRecord();
   if (!s) return;
   moveCursor(2, 2);
-  consolePrint("Surface: %s", g->surfaceNames[graphTable.currentSurface]);
+  consolePrint("Surface: %s", g->surfaceNames[modelState.graphTable.currentSurface]);
   moveCursor(1, 3);
   for (int i = 0; i < 74; i++) consolePutChar('_');
   moveCursor(2, 5);
@@ -204,15 +206,15 @@ FieldExit editEquationField(int column, int row, int maxLength, char *&text, Com
     CompiledExpr compiled;
     if (compileExpression(text, xAllowed, yAllowed, &compiled)) {
       *expr = compiled;
-      size_t size = std::strlen(BackupBuffer) + 1;
+      size_t size = std::strlen(exprState.BackupBuffer) + 1;
       if (char *normalised = static_cast<char *>(allocBlock(size))) {
-        std::memcpy(normalised, BackupBuffer, size);
+        std::memcpy(normalised, exprState.BackupBuffer, size);
         freeBlock(text);
         text = normalised;
       }
       break;
     }
-    messageBox(errorString);
+    messageBox(exprState.errorString);
     useSummaryInterior();
   }
   useSummaryInterior();
@@ -238,5 +240,5 @@ void editSurface() {
       position = position == count - 1 ? 0 : position + 1;
   }
   setSurfaceSteps(s);
-  graphTable.modified = 1;
+  modelState.graphTable.modified = 1;
 }

@@ -130,17 +130,18 @@ int defineTorus(Surface *s, std::string *failure) {
   int ring = askNumber("Enter torus radius:", 1, MAX_ANSWER);
   int circle = askNumber("Enter circle radius:", 1, MAX_ANSWER);
   if (circle == 1) {
-    std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, "(%d+COS(Y))COS(X)", ring);
-    if (!setComponent(s, COMPONENT_F, EditBuffer, failure)) return 0;
-    std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, "(%d+COS(Y))SIN(X)", ring);
-    return setComponent(s, COMPONENT_G, EditBuffer, failure) && setComponent(s, COMPONENT_H, "SIN(Y)", failure);
+    std::snprintf(exprState.EditBuffer, TEXT_BUFFER_SIZE, "(%d+COS(Y))COS(X)", ring);
+    if (!setComponent(s, COMPONENT_F, exprState.EditBuffer, failure)) return 0;
+    std::snprintf(exprState.EditBuffer, TEXT_BUFFER_SIZE, "(%d+COS(Y))SIN(X)", ring);
+    return setComponent(s, COMPONENT_G, exprState.EditBuffer, failure) &&
+           setComponent(s, COMPONENT_H, "SIN(Y)", failure);
   }
-  std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, "(%d+%dCOS(Y))COS(X)", ring, circle);
-  if (!setComponent(s, COMPONENT_F, EditBuffer, failure)) return 0;
-  std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, "(%d+%dCOS(Y))SIN(X)", ring, circle);
-  if (!setComponent(s, COMPONENT_G, EditBuffer, failure)) return 0;
-  std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, "%dSIN(Y)", circle);
-  return setComponent(s, COMPONENT_H, EditBuffer, failure);
+  std::snprintf(exprState.EditBuffer, TEXT_BUFFER_SIZE, "(%d+%dCOS(Y))COS(X)", ring, circle);
+  if (!setComponent(s, COMPONENT_F, exprState.EditBuffer, failure)) return 0;
+  std::snprintf(exprState.EditBuffer, TEXT_BUFFER_SIZE, "(%d+%dCOS(Y))SIN(X)", ring, circle);
+  if (!setComponent(s, COMPONENT_G, exprState.EditBuffer, failure)) return 0;
+  std::snprintf(exprState.EditBuffer, TEXT_BUFFER_SIZE, "%dSIN(Y)", circle);
+  return setComponent(s, COMPONENT_H, exprState.EditBuffer, failure);
 }
 
 }  // namespace
@@ -176,8 +177,8 @@ int definePredefinedSurface(int slot, std::string *failure) {
     if (answer == 1 && q.whenOne) {
       if (!setComponent(s, q.component, q.whenOne, failure)) return -1;
     } else {
-      std::snprintf(EditBuffer, TEXT_BUFFER_SIZE, q.form, answer);
-      if (!setComponent(s, q.component, EditBuffer, failure)) return -1;
+      std::snprintf(exprState.EditBuffer, TEXT_BUFFER_SIZE, q.form, answer);
+      if (!setComponent(s, q.component, exprState.EditBuffer, failure)) return -1;
     }
   }
   return 1;

@@ -18,7 +18,8 @@ double editReal(int x, int y, int maxLength, double value, int keepOnEmptyEnter,
     }
     int accepted = (isDigitKey(key) && i < maxLength) || (key == '.' && i < maxLength && !point) ||
                    (key == '-' && i == 0 && maxLength > 0) || (key == KEY_BACKSPACE && i > 0) ||
-                   (key == KEY_ENTER && !(i == 1 && EditBuffer[0] == '.')) || (isLeavingKey(key) && allowLeaving);
+                   (key == KEY_ENTER && !(i == 1 && exprState.EditBuffer[0] == '.')) ||
+                   (isLeavingKey(key) && allowLeaving);
     if (!accepted) continue;
 
     if (i == 0) {
@@ -33,20 +34,20 @@ double editReal(int x, int y, int maxLength, double value, int keepOnEmptyEnter,
     }
 
     if (key == KEY_BACKSPACE) {
-      if (EditBuffer[--i] == '.') point = 0;
+      if (exprState.EditBuffer[--i] == '.') point = 0;
       consolePrint("\b \b");
     } else if (isLeavingKey(key)) {
       *exit = key;
       return value;
     } else if (key == KEY_ENTER) {
-      EditBuffer[i] = '\0';
+      exprState.EditBuffer[i] = '\0';
       double typed;
       *exit = KEY_DOWN;
       // A lone minus, or a minus and a point, holds no number: the value stays.
-      return std::sscanf(EditBuffer, "%lf\n", &typed) == 1 ? typed : value;
+      return std::sscanf(exprState.EditBuffer, "%lf\n", &typed) == 1 ? typed : value;
     } else {
       if (key == '.') point = 1;
-      EditBuffer[i++] = static_cast<char>(key);
+      exprState.EditBuffer[i++] = static_cast<char>(key);
       consolePutChar(key);
     }
   }

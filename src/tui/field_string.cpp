@@ -24,16 +24,16 @@ void replaceText(char *&text, const char *source, size_t length) {
 // Writes EditBuffer from pos to len at the field's cells.
 void writeFrom(int x, int y, int pos, int len) {
   moveCursor(x + pos, y);
-  for (int k = pos; k < len; k++) consolePutChar(static_cast<unsigned char>(EditBuffer[k]));
+  for (int k = pos; k < len; k++) consolePutChar(static_cast<unsigned char>(exprState.EditBuffer[k]));
 }
 }  // namespace
 
 FieldExit editString(int x, int y, char *&text, int maxLength, int allowLeaving, FieldHelp help) {
   const char *old = text ? text : "";
   int len = static_cast<int>(strnlen(old, TEXT_BUFFER_SIZE - 1));
-  std::memcpy(EditBuffer, old, static_cast<size_t>(len));
-  EditBuffer[len] = '\0';
-  std::memcpy(BackupBuffer, EditBuffer, static_cast<size_t>(len) + 1);
+  std::memcpy(exprState.EditBuffer, old, static_cast<size_t>(len));
+  exprState.EditBuffer[len] = '\0';
+  std::memcpy(exprState.BackupBuffer, exprState.EditBuffer, static_cast<size_t>(len) + 1);
   int pos = 0;
   moveCursor(x, y);
   setAttribute(ATTR_DIALOG);
@@ -53,7 +53,7 @@ FieldExit editString(int x, int y, char *&text, int maxLength, int allowLeaving,
       moveCursor(x + pos, y);
     } else if ((key == KEY_BACKSPACE && pos > 0) || (key == KEY_DELETE && pos < len)) {
       if (key == KEY_BACKSPACE) pos--;
-      std::memmove(EditBuffer + pos, EditBuffer + pos + 1, static_cast<size_t>(len - pos));
+      std::memmove(exprState.EditBuffer + pos, exprState.EditBuffer + pos + 1, static_cast<size_t>(len - pos));
       len--;
       writeFrom(x, y, pos, len);
       setAttribute(ATTR_SUMMARY);
@@ -62,22 +62,22 @@ FieldExit editString(int x, int y, char *&text, int maxLength, int allowLeaving,
       moveCursor(x + pos, y);
     } else if (key >= 0x20 && key <= 0x7E) {
       if (len >= maxLength) continue;
-      std::memmove(EditBuffer + pos + 1, EditBuffer + pos, static_cast<size_t>(len - pos) + 1);
-      EditBuffer[pos] = static_cast<char>(key);
+      std::memmove(exprState.EditBuffer + pos + 1, exprState.EditBuffer + pos, static_cast<size_t>(len - pos) + 1);
+      exprState.EditBuffer[pos] = static_cast<char>(key);
       len++;
       writeFrom(x, y, pos, len);
       moveCursor(x + ++pos, y);
     } else if (key == KEY_ENTER) {
       setAttribute(ATTR_SUMMARY);
-      while (len > 0 && EditBuffer[len - 1] == ' ') {
+      while (len > 0 && exprState.EditBuffer[len - 1] == ' ') {
         len--;
         moveCursor(x + len, y);
         consolePutChar(' ');
       }
-      replaceText(text, EditBuffer, static_cast<size_t>(len));
+      replaceText(text, exprState.EditBuffer, static_cast<size_t>(len));
       return KEY_DOWN;
     } else if (isLeavingKey(key) && allowLeaving) {
-      replaceText(text, BackupBuffer, std::strlen(BackupBuffer));
+      replaceText(text, exprState.BackupBuffer, std::strlen(exprState.BackupBuffer));
       return key;
     }
   }

@@ -12,8 +12,8 @@
 #include "tui/tui.h"
 
 namespace {
-int previousTitle(int n) { return n == 0 ? menuTable.count - 1 : n - 1; }
-int nextTitle(int n) { return (n + 1) % menuTable.count; }
+int previousTitle(int n) { return n == 0 ? tuiState.menuTable.count - 1 : n - 1; }
+int nextTitle(int n) { return (n + 1) % tuiState.menuTable.count; }
 
 void drawSelectedTitle(int n) { drawMenuTitle(n, 15, 15, 0); }
 void drawNormalTitle(int n) { drawMenuTitle(n, 0, 4, 7); }
@@ -76,7 +76,7 @@ int pullDownList(int left, int top, int right, int bottom, int count, char *cons
 
 int runPullDown(int n) {
   for (;;) {
-    MenuTitle &t = menuTable.titles[n];
+    MenuTitle &t = tuiState.menuTable.titles[n];
     int w = t.entryWidth, k = t.entryCount;
     int x = t.column + w + 6 > 80 ? 74 - w : t.column;
     Window pullDown = openWindow(x, 2, x + w + 4, k + 3, 7, 0, FRAME_DOUBLE);
@@ -92,7 +92,7 @@ int runPullDown(int n) {
     drawSelectedTitle(n);
     if (chosen == KEY_LEFT || chosen == KEY_RIGHT || chosen == KEY_MOUSE) continue;
     if (chosen == KEY_ESC) return n;
-    if (MenuHandler handler = menuTable.titles[n].handlers[chosen]) handler();
+    if (MenuHandler handler = tuiState.menuTable.titles[n].handlers[chosen]) handler();
     return n;
   }
 }
@@ -124,8 +124,8 @@ void runMainMenu(int n, MenuHandler onQuitRequest) {
       key = KEY_DOWN;
     }
     if (key < 0x80 && std::isalpha(key)) {
-      for (int i = 0; i < menuTable.count; i++)
-        if (matchesHotLetter(menuTable.titles[i].title, key)) {
+      for (int i = 0; i < tuiState.menuTable.count; i++)
+        if (matchesHotLetter(tuiState.menuTable.titles[i].title, key)) {
           drawNormalTitle(n);
           n = i;
           drawSelectedTitle(n);

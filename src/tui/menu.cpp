@@ -7,8 +7,6 @@
 #include "tui/hot_letter.h"
 #include "tui/tui.h"
 
-MenuTable menuTable;
-
 namespace {
 // A heap copy of text (null when the heap is exhausted).
 char *copyText(const char *text) {
@@ -19,22 +17,22 @@ char *copyText(const char *text) {
 }
 }  // namespace
 
-void resetMenus() { std::memset(&menuTable, 0, sizeof menuTable); }
-
 void addMenuTitle(const char *text) {
-  int i = menuTable.count;
-  MenuTitle &t = menuTable.titles[i];
-  t.column = i == 0 ? 2 : static_cast<uint8_t>(menuTable.titles[i - 1].column + menuTable.titles[i - 1].titleWidth + 4);
+  int i = tuiState.menuTable.count;
+  MenuTitle &t = tuiState.menuTable.titles[i];
+  t.column = i == 0 ? 2
+                    : static_cast<uint8_t>(tuiState.menuTable.titles[i - 1].column +
+                                           tuiState.menuTable.titles[i - 1].titleWidth + 4);
   t.entryCount = 0;
   t.titleWidth = 0;
   t.entryWidth = 0;
   t.title = copyText(text);
   t.titleWidth = static_cast<uint8_t>(shownLength(text));
-  menuTable.count++;
+  tuiState.menuTable.count++;
 }
 
 void addMenuEntry(const char *text, const char *help, int title, MenuHandler handler) {
-  MenuTitle &t = menuTable.titles[title];
+  MenuTitle &t = tuiState.menuTable.titles[title];
   int k = t.entryCount;
   t.handlers[k] = handler;
   t.helps[k] = copyText(help);
@@ -47,8 +45,8 @@ void addMenuEntry(const char *text, const char *help, int title, MenuHandler han
 void drawMenuTitle(int i, int foreground, int hot, int background) {
   setWindow(1, 1, SCREEN_COLS, SCREEN_ROWS);
   setAttribute(background * 16 + foreground);
-  moveCursor(menuTable.titles[i].column, 1);
-  writeHotText(menuTable.titles[i].title, foreground, hot);
+  moveCursor(tuiState.menuTable.titles[i].column, 1);
+  writeHotText(tuiState.menuTable.titles[i].title, foreground, hot);
 }
 
 int clickedMenuTitle() {
@@ -56,8 +54,8 @@ int clickedMenuTitle() {
   if (e.kind != MOUSE_PRESS || e.button != 1 || e.row != 0) return -1;
   // A title takes in the blank on either side of it as well.
   int column = e.column + 1;
-  for (int i = 0; i < menuTable.count; i++) {
-    const MenuTitle &t = menuTable.titles[i];
+  for (int i = 0; i < tuiState.menuTable.count; i++) {
+    const MenuTitle &t = tuiState.menuTable.titles[i];
     if (column >= t.column - 1 && column <= t.column + t.titleWidth) return i;
   }
   return -1;
@@ -67,6 +65,6 @@ void drawMenuBar() {
   setWindow(1, 1, SCREEN_COLS, 1);
   setBackground(7);
   clearWindow();
-  for (int i = 0; i < menuTable.count; i++) drawMenuTitle(i, 0, 4, 7);
+  for (int i = 0; i < tuiState.menuTable.count; i++) drawMenuTitle(i, 0, 4, 7);
   setWindow(1, 1, SCREEN_COLS, SCREEN_ROWS);
 }

@@ -8,6 +8,7 @@
 #include "platform/console/keys.h"
 #include "platform/console/mouse.h"
 #include "platform/memory/memory.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 // Screen attributes of the colour scheme.
@@ -23,31 +24,6 @@ constexpr int ATTR_HIDDEN_RED = 0x44;
 // Shows a one-line message in a red window for two seconds.
 void messageBox(const char *text);
 
-using MenuHandler = void (*)();
-
-constexpr int MAX_MENU_TITLES = 10;
-constexpr int MAX_MENU_ENTRIES = 10;
-
-struct MenuTitle {
-  char *title;                      // heap copy, '~' included
-  char *entries[MAX_MENU_ENTRIES];  // heap copies of the entry texts
-  char *helps[MAX_MENU_ENTRIES];    // heap copies of the help lines
-  uint8_t entryCount;
-  uint8_t column;                          // bar column of the first shown character
-  uint8_t titleWidth;                      // shown characters of the title
-  uint8_t entryWidth;                      // widest entry's shown characters
-  MenuHandler handlers[MAX_MENU_ENTRIES];  // null: the entry does nothing
-};
-
-struct MenuTable {
-  MenuTitle titles[MAX_MENU_TITLES];
-  int16_t count;
-};
-
-extern MenuTable menuTable;  // filled once at start-up
-
-// Empties the menu table (start-up and test fixtures; strings are not released).
-void resetMenus();
 void addMenuTitle(const char *text);
 void addMenuEntry(const char *text, const char *help, int title, MenuHandler handler);
 void drawMenuTitle(int title, int foreground, int hot, int background);

@@ -8,6 +8,7 @@
 #include "platform/console/console.h"
 #include "platform/console/keys.h"
 #include "platform/memory/memory.h"
+#include "tui/tui_state.h"
 
 namespace {
 // Frame characters per style: top-left, top-right, bottom-left, bottom-right,
@@ -16,13 +17,6 @@ constexpr uint8_t FRAME_DOUBLE_CHARS[6] = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
 constexpr uint8_t FRAME_SINGLE_CHARS[6] = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
 constexpr uint8_t FRAME_DOUBLE_SIDES_CHARS[6] = {0xD6, 0xB7, 0xD3, 0xBD, 0xC4, 0xBA};
 constexpr uint8_t FRAME_DOUBLE_TOP_CHARS[6] = {0xD5, 0xB8, 0xD4, 0xBE, 0xCD, 0xB3};
-
-// When the heap is exhausted a window still opens (a message about the lack
-// of memory needs one): its screen is kept in one of these reserve blocks.
-constexpr int RESERVE_BLOCKS = 4;
-constexpr size_t RESERVE_SIZE = SCREEN_COLS * SCREEN_ROWS * 2;
-uint8_t reserveBlocks[RESERVE_BLOCKS][RESERVE_SIZE];
-bool reserveInUse[RESERVE_BLOCKS];
 
 const uint8_t *frameFor(int style, const uint8_t *custom) {
   switch (style) {
@@ -34,10 +28,6 @@ const uint8_t *frameFor(int style, const uint8_t *custom) {
   }
 }
 }  // namespace
-
-void resetWindows() {
-  for (bool &inUse : reserveInUse) inUse = false;
-}
 
 int readKey() {
   int key = readKeyByte();
@@ -65,7 +55,7 @@ Window &Window::operator=(Window &&other) noexcept {
 void Window::release() {
   if (!cells_) return;
   if (reserve_ >= 0)
-    reserveInUse[reserve_] = false;
+    tuiState.reserveInUse[reserve_] = false;
   else
     freeBlock(cells_);
   cells_ = nullptr;
@@ -78,10 +68,10 @@ Window openWindow(int left, int top, int right, int bottom, int background, int 
   size_t size = static_cast<size_t>(bottom - top + 2) * static_cast<size_t>(right - left + 3) * 2;
   w.cells_ = static_cast<uint8_t *>(allocBlock(size));
   for (int i = 0; !w.cells_ && i < RESERVE_BLOCKS; i++)
-    if (!reserveInUse[i] && size <= RESERVE_SIZE) {
-      reserveInUse[i] = true;
+    if (!tuiState.reserveInUse[i] && size <= RESERVE_SIZE) {
+      tuiState.reserveInUse[i] = true;
       w.reserve_ = static_cast<int8_t>(i);
-      w.cells_ = reserveBlocks[i];
+      w.cells_ = tuiState.reserveBlocks[i];
     }
   w.left_ = static_cast<int16_t>(left), w.top_ = static_cast<int16_t>(top);
   w.right_ = static_cast<int16_t>(right), w.bottom_ = static_cast<int16_t>(bottom);

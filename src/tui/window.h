@@ -25,6 +25,7 @@ class Window {
   int top() const { return top_; }
   int right() const { return right_; }
   int bottom() const { return bottom_; }
+  bool operator==(const Window &) const = default;
 
  private:
   friend Window openWindow(int, int, int, int, int, int, int, const uint8_t *);
@@ -79,6 +80,3 @@ void writeInWindow(int column, int row, const char *text);
 void drawListLine(int row, const char *text, int foreground, int hot, int background, int width);
 // Writes two blanks in the attribute and steps back over them.
 void hideCursor(int attribute);
-
-// Gives back every reserve block of the windows (start-up and test fixtures).
-void resetWindows();

@@ -36,7 +36,7 @@ void axisLetterPlace(double tipX, double tipY, double originX, double originY, d
     *y = originY;
     return;
   }
-  *x = dx * viewState.aspect * AXIS_LETTER_GAP / length + tipX;
+  *x = dx * viewLayerState.view.aspect * AXIS_LETTER_GAP / length + tipX;
   *y = static_cast<Length>(static_cast<Length>(dy) * static_cast<Length>(AXIS_LETTER_GAP)) / length +
        static_cast<Length>(tipY);
 }

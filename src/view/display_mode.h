@@ -3,14 +3,8 @@
 #pragma once
 #include <cstdint>
 
-extern int16_t graphDriver;  // detected graphics driver
-extern int16_t graphMode;    // graphics mode used for the whole run
-extern int16_t twoPages;     // the mode has two display pages
-
 // Sets graphMode and twoPages from graphDriver (an unknown driver becomes VGA).
 void chooseGraphicsMode();
 // Detects the adapter, chooses its mode and opens the graphics kit in it
 // (start-up and a render; start-up then gives the text screen back).
 void openGraphicsMode();
-// Back to no driver and mode (start-up and test fixtures).
-void resetDisplayMode();

@@ -14,7 +14,7 @@ constexpr int TIP_CIRCLE_RADIUS = 3;
 
 // The screen's axes are worked out in whole pixels before the horizontal
 // mirror, which drawing applies: x here is maxX - x on the screen.
-int mirrored(int x) { return viewState.maxX - x; }
+int mirrored(int x) { return viewLayerState.view.maxX - x; }
 
 // A pixel coordinate truncated toward zero; values beyond the int16 range
 // (which an axis within the graph's radius never reaches) are held at it.
@@ -26,10 +26,12 @@ int pixelOf(double value) {
 
 }  // namespace
 
-void mirroredLine(int x1, int y1, int x2, int y2) { wireFrameKit.line(mirrored(x1), y1, mirrored(x2), y2); }
+void mirroredLine(int x1, int y1, int x2, int y2) {
+  viewLayerState.wireFrameKit.line(mirrored(x1), y1, mirrored(x2), y2);
+}
 
 void drawAxes() {
-  const ViewState &v = viewState;
+  const ViewState &v = viewLayerState.view;
   int cx = v.centreX, cy = v.centreY;
   AxisTip tips[3];
   int tx[3], ty[3];
@@ -39,7 +41,7 @@ void drawAxes() {
     ty[k] = pixelOf(tips[k].y);
   }
 
-  wireFrameKit.setColour(AXIS_COLOUR);
+  viewLayerState.wireFrameKit.setColour(AXIS_COLOUR);
   for (int k = AXIS_X; k <= AXIS_Z; k++) {
     if (v.hiddenLines)  // from the origin, at depth 0, to the tip
       hiddenSegment(mirrored(cx), cy, 0.0f, mirrored(tx[k]), ty[k], tips[k].depth);
@@ -48,10 +50,10 @@ void drawAxes() {
   }
   if (!v.showLabels) return;
 
-  for (int k = AXIS_Z; k >= AXIS_X; k--) wireFrameKit.circle(mirrored(tx[k]), ty[k], TIP_CIRCLE_RADIUS);
+  for (int k = AXIS_Z; k >= AXIS_X; k--) viewLayerState.wireFrameKit.circle(mirrored(tx[k]), ty[k], TIP_CIRCLE_RADIUS);
   for (int k = AXIS_X; k <= AXIS_Z; k++) {
     double lx, ly;
     axisLetterPlace<float>(tx[k], ty[k], cx, cy, &lx, &ly);
-    wireFrameKit.text(mirrored(pixelOf(lx)), pixelOf(ly), AXIS_LETTERS[k]);
+    viewLayerState.wireFrameKit.text(mirrored(pixelOf(lx)), pixelOf(ly), AXIS_LETTERS[k]);
   }
 }

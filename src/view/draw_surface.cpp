@@ -17,11 +17,9 @@ namespace {
 void plotInColour(int x, int y) { putpixel(x, y, getcolor()); }
 }  // namespace
 
-WireFrameKit wireFrameKit = {moveto, lineto, setcolor, line, circle, outtextxy, bar, plotInColour};
+const WireFrameKit graphicsWireFrameKit = {moveto, lineto, setcolor, line, circle, outtextxy, bar, plotInColour};
 
-void resetWireFrameKit() {
-  wireFrameKit = WireFrameKit{moveto, lineto, setcolor, line, circle, outtextxy, bar, plotInColour};
-}
+void resetWireFrameKit() { viewLayerState.wireFrameKit = graphicsWireFrameKit; }
 
 // Red for the lowest heights up to white for the highest.
 const int heightColours[HEIGHT_COLOUR_COUNT] = {4, 12, 14, 10, 2, 3, 11, 9, 1, 5, 13, 15, 15};
@@ -29,7 +27,7 @@ const int heightColours[HEIGHT_COLOUR_COUNT] = {4, 12, 14, 10, 2, 3, 11, 9, 1, 5
 // The step is truncated toward zero; a height outside the graph's range (or
 // a range too wide for a float) keeps to the first or last colour.
 int heightColour(float h) {
-  float step = (h - viewState.zLow) * viewState.colourFactor;
+  float step = (h - viewLayerState.view.zLow) * viewLayerState.view.colourFactor;
   if (!(step > 0.0f)) return heightColours[0];
   if (step >= HEIGHT_COLOUR_COUNT - 1) return heightColours[HEIGHT_COLOUR_COUNT - 1];
   return heightColours[static_cast<int>(step)];
@@ -41,22 +39,22 @@ namespace {
 // the planes. The line is broken at every node kept out of the picture. With
 // depths (hidden lines on) each segment is drawn only where it is seen.
 void drawMeshLine(const int16_t *sx, const int16_t *sy, const float *z, const float *depth, int stride, int count) {
-  int colour = viewState.useColour, penDown = 0;
+  int colour = viewLayerState.view.useColour, penDown = 0;
   for (int k = 0, at = 0; k < count; k++, at += stride) {
     if (sx[at] == MESH_GAP) {
       penDown = 0;
       continue;
     }
     if (!penDown) {
-      if (!depth) wireFrameKit.moveTo(sx[at], sy[at]);
+      if (!depth) viewLayerState.wireFrameKit.moveTo(sx[at], sy[at]);
       penDown = 1;
       continue;
     }
-    if (colour) wireFrameKit.setColour(heightColour(z[at - stride] > z[at] ? z[at - stride] : z[at]));
+    if (colour) viewLayerState.wireFrameKit.setColour(heightColour(z[at - stride] > z[at] ? z[at - stride] : z[at]));
     if (depth)
       hiddenSegment(sx[at - stride], sy[at - stride], depth[at - stride], sx[at], sy[at], depth[at]);
     else
-      wireFrameKit.lineTo(sx[at], sy[at]);
+      viewLayerState.wireFrameKit.lineTo(sx[at], sy[at]);
   }
 }
 
@@ -66,7 +64,7 @@ void drawSurface(Graph *g, int slot) {
   const Surface *s = g->surfaces[slot];
   const MeshBuffer *m = meshBuffer(slot);
   assert(s->xSkip >= 1 && s->ySkip >= 1);  // the editor and the file reader keep skips at 1 or more
-  const float *depth = viewState.hiddenLines ? meshNodeDepths(slot) : nullptr;
+  const float *depth = viewLayerState.view.hiddenLines ? meshNodeDepths(slot) : nullptr;
   forEachGridLine(s, [&](int i, int j, int di, int dj, int count) {
     int at = i * MESH_NODES + j;
     drawMeshLine(&m->sx[i][j], &m->sy[i][j], &m->z[i][j], depth ? depth + at : nullptr, di * MESH_NODES + dj, count);
@@ -76,17 +74,17 @@ void drawSurface(Graph *g, int slot) {
 void drawFrame() {
   Graph *g = currentGraphRecord();
   computeCoefficients();
-  if (viewState.hiddenLines) {  // every surface placed before anything is drawn
+  if (viewLayerState.view.hiddenLines) {  // every surface placed before anything is drawn
     for (int k = 0; k < g->surfaceCount; k++)
-      if (viewState.reproject) projectSurface(g, k);
-    buildHiddenLineBuffer(g, viewState.showGraph);
+      if (viewLayerState.view.reproject) projectSurface(g, k);
+    buildHiddenLineBuffer(g, viewLayerState.view.showGraph);
   }
-  if (viewState.showAxes) drawAxes();
-  if (viewState.showGraph) {
+  if (viewLayerState.view.showAxes) drawAxes();
+  if (viewLayerState.view.showGraph) {
     for (int k = 0; k < g->surfaceCount; k++) {
-      if (viewState.reproject && !viewState.hiddenLines) projectSurface(g, k);
+      if (viewLayerState.view.reproject && !viewLayerState.view.hiddenLines) projectSurface(g, k);
       drawSurface(g, k);
     }
   }
-  if (viewState.showInfo) drawInfoOverlay();
+  if (viewLayerState.view.showInfo) drawInfoOverlay();
 }

@@ -51,7 +51,7 @@ int cubeAxisFactors(double factor[3]) {
 int fitAxisFactorsToCube() {
   double factor[3];
   if (!cubeAxisFactors(factor)) return 0;
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   int16_t decrease = v.decrease;
   v.decrease = 1;
   for (int k = AXIS_X; k <= AXIS_Z; k++) {
@@ -73,7 +73,7 @@ void fitViewToCube() {
     forEachNode([&](const double *p) {
       reach = std::max(reach, std::hypot(p[0] * factor[0], p[1] * factor[1], p[2] * factor[2]));
     });
-    for (int k = AXIS_X; k <= AXIS_Z; k++) viewState.axisFactor[k] = static_cast<float>(factor[k]);
+    for (int k = AXIS_X; k <= AXIS_Z; k++) viewLayerState.view.axisFactor[k] = static_cast<float>(factor[k]);
     if (reach > 0) g->radius = static_cast<float>(reach);
   }
   computeView();
@@ -81,5 +81,5 @@ void fitViewToCube() {
 
 double axisReach(int axis, bool fitted) {
   double radius = currentGraphRecord()->radius;
-  return fitted ? radius / viewState.axisFactor[axis] : radius;
+  return fitted ? radius / viewLayerState.view.axisFactor[axis] : radius;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "model/model_state.h"
 #include "model/equation_types.h"
 #include "model/records.h"
 #include "model/trig_tables.h"
@@ -13,15 +14,7 @@
 #include "view/view_state.h"
 #include "view/wire_frame.h"
 
-namespace {
-HiddenLines buffer;
-// The screen position before truncation and the depth of every node.
-float nodeX[MESH_BUFFER_COUNT][MESH_NODES][MESH_NODES];
-float nodeY[MESH_BUFFER_COUNT][MESH_NODES][MESH_NODES];
-float nodeDepth[MESH_BUFFER_COUNT][MESH_NODES][MESH_NODES];
-}  // namespace
-
-HiddenLines &hiddenLineBuffer() { return buffer; }
+HiddenLines &hiddenLineBuffer() { return viewLayerState.hiddenBuffer; }
 
 // The view turns world X, Y and Z (scaled per axis) so that the screen's x
 // runs along (-sin A, cos A, 0) and its y down along (cos A cos E, sin A cos
@@ -33,10 +26,10 @@ struct DepthCoefficients {
   double x, y, z;
 };
 DepthCoefficients depthCoefficients() {
-  const ViewState &v = viewState;
+  const ViewState &v = viewLayerState.view;
   const Graph *g = currentGraphRecord();
-  double sinA = SinTable[g->azimuth], cosA = CosTable[g->azimuth];
-  double sinE = SinTable[g->elevation], cosE = CosTable[g->elevation];
+  double sinA = modelState.SinTable[g->azimuth], cosA = modelState.CosTable[g->azimuth];
+  double sinE = modelState.SinTable[g->elevation], cosE = modelState.CosTable[g->elevation];
   return {v.axisPixels[AXIS_X] * cosA * sinE, v.axisPixels[AXIS_Y] * sinA * sinE, v.axisPixels[AXIS_Z] * cosE};
 }
 }  // namespace
@@ -47,8 +40,8 @@ double viewDepth(double x, double y, double z) {
 }
 
 void buildHiddenLineBuffer(Graph *g, int surfaces) {
-  const ViewState &v = viewState;
-  buffer.begin(v.maxX + 1, v.maxY + 1);
+  const ViewState &v = viewLayerState.view;
+  viewLayerState.hiddenBuffer.begin(v.maxX + 1, v.maxY + 1);
   const DepthCoefficients d = depthCoefficients();
   for (int slot = 0; slot < g->surfaceCount; slot++) {
     const Surface *s = g->surfaces[slot];
@@ -60,20 +53,21 @@ void buildHiddenLineBuffer(Graph *g, int surfaces) {
         double sx, sy;
         projectWorld(X, Y, Z, &sx, &sy);
         bool gap = m->sx[i][j] == MESH_GAP;
-        nodeX[slot][i][j] = gap ? NAN : static_cast<float>(sx);
-        nodeY[slot][i][j] = gap ? NAN : static_cast<float>(sy);
-        nodeDepth[slot][i][j] = gap ? NAN : static_cast<float>(X * d.x + Y * d.y + Z * d.z);
+        viewLayerState.nodeX[slot][i][j] = gap ? NAN : static_cast<float>(sx);
+        viewLayerState.nodeY[slot][i][j] = gap ? NAN : static_cast<float>(sy);
+        viewLayerState.nodeDepth[slot][i][j] = gap ? NAN : static_cast<float>(X * d.x + Y * d.y + Z * d.z);
       }
     if (surfaces && isTwoParameterType(s->type))
-      buffer.addGrid(&nodeX[slot][0][0], &nodeY[slot][0][0], &nodeDepth[slot][0][0], MESH_NODES, lastI + 1, lastJ + 1);
+      viewLayerState.hiddenBuffer.addGrid(&viewLayerState.nodeX[slot][0][0], &viewLayerState.nodeY[slot][0][0],
+                                          &viewLayerState.nodeDepth[slot][0][0], MESH_NODES, lastI + 1, lastJ + 1);
   }
 }
 
-const float *meshNodeDepths(int slot) { return &nodeDepth[slot][0][0]; }
+const float *meshNodeDepths(int slot) { return &viewLayerState.nodeDepth[slot][0][0]; }
 
 // The ends are taken in the order the kit's line takes them (the smaller
 // coordinate along the major axis first), so that the pixels walked are
 // exactly those of the ordinary line.
 void hiddenSegment(int x1, int y1, float d1, int x2, int y2, float d2) {
-  hiddenSegmentDots(x1, y1, d1, x2, y2, d2, [](int x, int y) { wireFrameKit.plot(x, y); });
+  hiddenSegmentDots(x1, y1, d1, x2, y2, d2, [](int x, int y) { viewLayerState.wireFrameKit.plot(x, y); });
 }

@@ -84,6 +84,7 @@ class HiddenLines {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  bool operator==(const HiddenLines &) const = default;
 
  private:
   // visible() for a pixel known to be on the raster.

@@ -28,7 +28,7 @@ int textWidth(const char *text) { return static_cast<int>(std::strlen(text)) * G
 // The texts, and the box's width and height in font pixels.
 void fillTexts(InfoBox *box, int *width, int *height) {
   const Graph *g = currentGraphRecord();
-  const ViewState &v = viewState;
+  const ViewState &v = viewLayerState.view;
   std::snprintf(box->lines[0], INFO_TEXT, "Azimuth   %d", g->azimuth);
   std::snprintf(box->lines[1], INFO_TEXT, "Elevation %d", g->elevation);
   std::snprintf(box->lines[2], INFO_TEXT, "x %.1f y %.1f z %.1f", static_cast<double>(v.axisFactor[AXIS_X]),
@@ -64,7 +64,7 @@ InfoBox infoBoxAt(int corner, int scaleX, int scaleY, int withRamp) {
   box.ramp = withRamp ? 1 : 0;
   int width, height;
   fillTexts(&box, &width, &height);
-  const ViewState &v = viewState;
+  const ViewState &v = viewLayerState.view;
   int right = corner == INFO_TOP_RIGHT || corner == INFO_BOTTOM_RIGHT;
   int lower = corner == INFO_BOTTOM_LEFT || corner == INFO_BOTTOM_RIGHT;
   box.left = right ? v.maxX - MARGIN * scaleX - (width * scaleX - 1) : MARGIN * scaleX;
@@ -115,8 +115,8 @@ InfoBox layoutInfoBox(int scaleX, int scaleY, int withRamp) {
 }
 
 void drawInfoOverlay() {
-  const WireFrameKit &kit = wireFrameKit;
-  InfoBox box = layoutInfoBox(1, 1, viewState.useColour);
+  const WireFrameKit &kit = viewLayerState.wireFrameKit;
+  InfoBox box = layoutInfoBox(1, 1, viewLayerState.view.useColour);
   kit.setColour(0);
   kit.bar(box.left, box.top, box.right, box.bottom);
   kit.setColour(INFO_BOX_COLOUR);

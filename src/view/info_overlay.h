@@ -30,7 +30,7 @@ struct InfoBox {
   int lowX, highX, labelY;
 };
 
-// The box for the current graph under the current view (viewState's size,
+// The box for the current graph under the current view (viewLayerState.view's size,
 // centre and coefficients), with the ramp when withRamp is set, placed in
 // the corner whose box lies farthest from the axis tips and their letters.
 InfoBox layoutInfoBox(int scaleX, int scaleY, int withRamp);

@@ -2,13 +2,12 @@
 // graphing mode and keeping the view it is left in.
 #include "view/kept_view.h"
 
+#include "model/model_state.h"
 #include "model/graph_views.h"
 #include "model/records.h"
 #include "view/view_state.h"
 
 namespace {
-
-GraphView viewOnEntry;  // the view applyKeptView left; compared with on leaving
 
 // The current graph's view as it stands.
 GraphView currentView() {
@@ -16,8 +15,8 @@ GraphView currentView() {
   GraphView view{};
   view.azimuth = g->azimuth;
   view.elevation = g->elevation;
-  for (int k = AXIS_X; k <= AXIS_Z; k++) view.axisFactor[k] = viewState.axisFactor[k];
-  view.hiddenLines = viewState.hiddenLines;
+  for (int k = AXIS_X; k <= AXIS_Z; k++) view.axisFactor[k] = viewLayerState.view.axisFactor[k];
+  view.hiddenLines = viewLayerState.view.hiddenLines;
   return view;
 }
 
@@ -25,19 +24,19 @@ GraphView currentView() {
 
 void applyKeptView() {
   if (!currentGraphRecord()) return;
-  const GraphView &kept = graphViews.views[graphTable.currentGraph];
+  const GraphView &kept = modelState.graphViews.views[modelState.graphTable.currentGraph];
   if (kept.kept) {
-    for (int k = AXIS_X; k <= AXIS_Z; k++) viewState.axisFactor[k] = kept.axisFactor[k];
-    viewState.hiddenLines = kept.hiddenLines;
+    for (int k = AXIS_X; k <= AXIS_Z; k++) viewLayerState.view.axisFactor[k] = kept.axisFactor[k];
+    viewLayerState.view.hiddenLines = kept.hiddenLines;
   }
-  viewOnEntry = currentView();
+  viewLayerState.viewOnEntry = currentView();
 }
 
 int keepViewOnLeaving() {
   if (!currentGraphRecord()) return 0;
-  GraphView &kept = graphViews.views[graphTable.currentGraph];
+  GraphView &kept = modelState.graphViews.views[modelState.graphTable.currentGraph];
   GraphView now = currentView();
-  if (sameView(now, kept.kept ? kept : viewOnEntry)) return 0;
+  if (sameView(now, kept.kept ? kept : viewLayerState.viewOnEntry)) return 0;
   kept = now;
   kept.kept = 1;
   return 1;

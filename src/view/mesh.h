@@ -28,8 +28,6 @@ struct MeshBuffer {
 constexpr int MESH_BUFFER_COUNT = 6;      // one per surface a graph may hold
 constexpr int MESH_BUFFER_BYTES = 33620;  // the block start-up allocates for each
 
-extern void *meshBuffers[MESH_BUFFER_COUNT];  // allocated at start-up, one per surface slot
-
 // Allocates the six mesh buffers from the memory pool (start-up and a
 // render). Returns 1, or 0 when one does not fit.
 int allocateMeshBuffers();

@@ -17,17 +17,15 @@
 
 static_assert(sizeof(MeshBuffer) <= MESH_BUFFER_BYTES, "a mesh buffer must fit the block start-up allocates");
 
-void *meshBuffers[MESH_BUFFER_COUNT];
-
 int allocateMeshBuffers() {
-  for (void *&buffer : meshBuffers) {
+  for (void *&buffer : viewLayerState.meshBuffers) {
     buffer = allocBlock(MESH_BUFFER_BYTES);
     if (!buffer) return 0;
   }
   return 1;
 }
 
-MeshBuffer *meshBuffer(int slot) { return static_cast<MeshBuffer *>(meshBuffers[slot]); }
+MeshBuffer *meshBuffer(int slot) { return static_cast<MeshBuffer *>(viewLayerState.meshBuffers[slot]); }
 
 int lastMeshNode(int points) {
   if (points < 0) return 0;
@@ -115,7 +113,7 @@ void prepareGraph() {
   hideCursor(0x77);
 
   Graph *graph = currentGraphRecord();
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   graph->radius = 1.0f;
   v.zHigh = -100000.0f;
   v.zLow = 100000.0f;

@@ -3,6 +3,7 @@
 // out for the screen.
 #include "view/starting_view.h"
 
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "platform/graphics/graphics.h"
 #include "view/kept_view.h"
@@ -10,7 +11,7 @@
 #include "view/view_state.h"
 
 void setUpStartingView() {
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   v.reproject = 1;
   v.continuous = 0;
   v.decrease = 1;
@@ -25,5 +26,5 @@ void setUpStartingView() {
   for (float &factor : v.axisFactor) factor = 1.0f;
   applyKeptView();
   viewOnSurface(getmaxx(), getmaxy());
-  v.useColour = settings.graphInColor && getmaxcolor() >= 15 ? 1 : 0;
+  v.useColour = modelState.settings.graphInColor && getmaxcolor() >= 15 ? 1 : 0;
 }

@@ -1,29 +1,19 @@
 // view_transform.cpp - the view transform: a parallel projection turned by
 // the graph's azimuth and elevation in whole degrees, scaled per axis, with
 // the horizontal axis stretched and mirrored; and the keys' steps on it.
+#include "model/model_state.h"
 #include "model/records.h"
 #include "model/settings.h"
 #include "model/trig_tables.h"
 #include "model/view_angles.h"
 #include "view/view_state.h"
 
-ViewState viewState;
-
-void resetViewState() {
-  viewState = ViewState{};
-  for (float &factor : viewState.axisFactor) factor = 1.0f;
-  viewState.showAxes = 1;
-  viewState.showGraph = 1;
-  viewState.decrease = 1;
-  viewState.reproject = 1;
-  viewState.hiddenLines = 0;
-  viewState.showInfo = 0;
-}
+void resetViewState() { viewLayerState.view = ViewState{}; }
 
 namespace {
 // The five coefficients from the four table values of the current angles.
 void setCoefficients(double sinA, double cosA, double sinE, double cosE) {
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   v.hX = sinA * v.axisPixels[AXIS_X] * v.aspect;
   v.hY = cosA * v.axisPixels[AXIS_Y] * v.aspect;
   v.vX = cosA * v.axisPixels[AXIS_X] * cosE;
@@ -33,7 +23,7 @@ void setCoefficients(double sinA, double cosA, double sinE, double cosE) {
 }  // namespace
 
 void computeView() {
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   v.aspect = static_cast<double>(v.maxX) / static_cast<double>(v.maxY) * 0.71;
   v.centreX = static_cast<int16_t>(v.maxX / 2);
   v.centreY = static_cast<int16_t>(v.maxY / 2);
@@ -41,27 +31,30 @@ void computeView() {
   if (!g) return;
   v.unitScale = static_cast<double>(v.maxY / 2) / g->radius;
   for (int k = AXIS_X; k <= AXIS_Z; k++) v.axisPixels[k] = v.axisFactor[k] * v.unitScale;
-  setCoefficients(SinTable[g->azimuth], CosTable[g->azimuth], SinTable[g->elevation], CosTable[g->elevation]);
+  setCoefficients(modelState.SinTable[g->azimuth], modelState.CosTable[g->azimuth], modelState.SinTable[g->elevation],
+                  modelState.CosTable[g->elevation]);
 }
 
 void viewOnSurface(int maxX, int maxY) {
-  viewState.maxX = static_cast<int16_t>(maxX);
-  viewState.maxY = static_cast<int16_t>(maxY);
+  viewLayerState.view.maxX = static_cast<int16_t>(maxX);
+  viewLayerState.view.maxY = static_cast<int16_t>(maxY);
   computeView();
 }
 
 void computeCoefficients() {
   Graph *g = currentGraphRecord();
   if (!g) return;
-  setCoefficients(static_cast<float>(SinTable[g->azimuth]), static_cast<float>(CosTable[g->azimuth]),
-                  static_cast<float>(SinTable[g->elevation]), static_cast<float>(CosTable[g->elevation]));
+  setCoefficients(
+      static_cast<float>(modelState.SinTable[g->azimuth]), static_cast<float>(modelState.CosTable[g->azimuth]),
+      static_cast<float>(modelState.SinTable[g->elevation]), static_cast<float>(modelState.CosTable[g->elevation]));
 }
 
 void turnView(int angle, int direction) {
   Graph *g = currentGraphRecord();
   if (!g) return;
   int16_t &value = angle == TURN_AZIMUTH ? g->azimuth : g->elevation;
-  int turned = direction == TURN_SUBTRACT ? value - settings.angleStep : (value + settings.angleStep) % 360;
+  int turned = direction == TURN_SUBTRACT ? value - modelState.settings.angleStep
+                                          : (value + modelState.settings.angleStep) % 360;
   if (turned < 0) turned += 360;
   value = static_cast<int16_t>(turned);
 }
@@ -69,7 +62,7 @@ void turnView(int angle, int direction) {
 // The factor is compared with the double constants and stored back in single
 // precision, so nine shrinking steps from 1.0 end just below 0.1 and stop.
 int stepAxisFactor(int axis) {
-  ViewState &v = viewState;
+  ViewState &v = viewLayerState.view;
   if (v.decrease == 0) {
     if (!(v.axisFactor[axis] < 1.0)) return 0;
     v.axisPixels[axis] += 0.1 * v.unitScale;
@@ -84,9 +77,9 @@ int stepAxisFactor(int axis) {
 }
 
 void restoreDefaultView() {
-  if (graphTable.currentGraph < 0) return;
-  setDefaultAngles(graphTable.currentGraph);
-  for (float &factor : viewState.axisFactor) factor = 1.0f;
+  if (modelState.graphTable.currentGraph < 0) return;
+  setDefaultAngles(modelState.graphTable.currentGraph);
+  for (float &factor : viewLayerState.view.axisFactor) factor = 1.0f;
   computeView();
 }
 

@@ -20,8 +20,11 @@ struct WireFrameKit {
   void (*text)(int x, int y, const char *text);
   void (*bar)(int left, int top, int right, int bottom);  // filled in the drawing colour
   void (*plot)(int x, int y);                             // one pixel in the drawing colour
+  bool operator==(const WireFrameKit &) const = default;
 };
-extern WireFrameKit wireFrameKit;  // written by resetWireFrameKit and tests
+// The graphics kit's own operations (draw_surface.cpp).
+extern const WireFrameKit graphicsWireFrameKit;
+// Puts the graphics kit's own operations back into the view layer's record.
 void resetWireFrameKit();
 
 // The colour of a segment whose higher end is at height h.

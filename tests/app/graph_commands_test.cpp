@@ -8,6 +8,7 @@
 
 #include "io/graph_fixture.h"
 #include "surface/surface_commands.h"
+#include "model/model_state.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ std::string fourGraphs() {
 
 // The bytes graph k holds: its record, name, surfaces, their names and texts.
 long graphBytes(int k) {
-  const Graph *g = graphTable.graphs[k];
-  long bytes = long(sizeof(Graph)) + long(std::strlen(graphTable.graphNames[k])) + 1;
+  const Graph *g = modelState.graphTable.graphs[k];
+  long bytes = long(sizeof(Graph)) + long(std::strlen(modelState.graphTable.graphNames[k])) + 1;
   for (int i = 0; i < g->surfaceCount; i++) {
     const Surface *s = g->surfaces[i];
     bytes += long(sizeof(Surface)) + long(std::strlen(g->surfaceNames[i])) + 1;
@@ -44,7 +45,7 @@ long graphBytes(int k) {
 
 std::string graphNames() {
   std::string names;
-  for (int k = 0; k < graphTable.graphCount; k++) names += graphTable.graphNames[k];
+  for (int k = 0; k < modelState.graphTable.graphCount; k++) names += modelState.graphTable.graphNames[k];
   return names;
 }
 
@@ -62,8 +63,9 @@ class GraphCommandsTest : public GraphFixture {
     if (k >= 0) loadGraph();
   }
   static void setMeshesValid() {
-    for (int k = 0; k < graphTable.graphCount; k++)
-      for (int i = 0; i < graphTable.graphs[k]->surfaceCount; i++) graphTable.graphs[k]->surfaces[i]->meshValid = 1;
+    for (int k = 0; k < modelState.graphTable.graphCount; k++)
+      for (int i = 0; i < modelState.graphTable.graphs[k]->surfaceCount; i++)
+        modelState.graphTable.graphs[k]->surfaces[i]->meshValid = 1;
   }
 };
 
@@ -77,11 +79,11 @@ TEST_F(GraphCommandsTest, AddCancelledInTheTypeListLeavesEverythingAsItWas) {
     EXPECT_EQ(screenText(), screen);
     EXPECT_EQ(screenAttributes(), attrs);
     EXPECT_EQ(graphNames(), "ABCD");
-    EXPECT_EQ(graphTable.currentGraph, current);
-    EXPECT_EQ(graphTable.currentSurface, current < 0 ? -1 : 0);
-    EXPECT_EQ(graphTable.modified, 0);
+    EXPECT_EQ(modelState.graphTable.currentGraph, current);
+    EXPECT_EQ(modelState.graphTable.currentSurface, current < 0 ? -1 : 0);
+    EXPECT_EQ(modelState.graphTable.modified, 0);
     EXPECT_EQ(usedMemory(), used);
-    EXPECT_EQ(!summaryWindow, current < 0);
+    EXPECT_EQ(!surfaceState.summaryWindow, current < 0);
     releaseAllGraphs();
   }
 }
@@ -90,12 +92,12 @@ TEST_F(GraphCommandsTest, AddOpensTheSummaryWindowOnTheNewGraph) {
   // y = f(x), the graph's name typed in the editor, Esc.
   startOnDesktop(fourGraphs(), -1, "<Enter>Parabola<Enter><Esc>");
   addGraph();
-  ASSERT_EQ(graphTable.graphCount, 5);
-  EXPECT_STREQ(graphTable.graphNames[4], "Parabola");
-  EXPECT_EQ(graphTable.currentGraph, 4);
-  EXPECT_EQ(graphTable.currentSurface, 0);
-  EXPECT_EQ(graphTable.modified, 1);
-  Graph *g = graphTable.graphs[4];
+  ASSERT_EQ(modelState.graphTable.graphCount, 5);
+  EXPECT_STREQ(modelState.graphTable.graphNames[4], "Parabola");
+  EXPECT_EQ(modelState.graphTable.currentGraph, 4);
+  EXPECT_EQ(modelState.graphTable.currentSurface, 0);
+  EXPECT_EQ(modelState.graphTable.modified, 1);
+  Graph *g = modelState.graphTable.graphs[4];
   EXPECT_EQ(g->surfaceCount, 1);
   EXPECT_EQ(g->radius, 0.0f);
   EXPECT_EQ(g->azimuth, 270);
@@ -115,9 +117,9 @@ TEST_F(GraphCommandsTest, AddWhileAGraphIsCurrentLeavesItsMeshesStale) {
   startOnDesktop(fourGraphs(), 1, "<Enter><Esc>");
   setMeshesValid();
   addGraph();
-  EXPECT_EQ(graphTable.currentGraph, 4);
-  EXPECT_EQ(graphTable.graphs[1]->surfaces[0]->meshValid, 0);
-  EXPECT_EQ(graphTable.graphs[2]->surfaces[0]->meshValid, 1);
+  EXPECT_EQ(modelState.graphTable.currentGraph, 4);
+  EXPECT_EQ(modelState.graphTable.graphs[1]->surfaces[0]->meshValid, 0);
+  EXPECT_EQ(modelState.graphTable.graphs[2]->surfaces[0]->meshValid, 1);
 }
 
 TEST_F(GraphCommandsTest, AddRefusesAHundredAndFirstGraphAndAddsNothingWithoutMemory) {
@@ -146,7 +148,7 @@ TEST_F(GraphCommandsTest, AddRefusesAHundredAndFirstGraphAndAddsNothingWithoutMe
     EXPECT_EQ(describeGraphs(), before);
     EXPECT_EQ(screenText(), screen);
     EXPECT_EQ(usedMemory(), used);
-    EXPECT_EQ(graphTable.currentGraph, -1);
+    EXPECT_EQ(modelState.graphTable.currentGraph, -1);
     releaseAllGraphs();
   }
 }
@@ -167,8 +169,8 @@ TEST_F(GraphCommandsTest, DeleteMovesLaterGraphsDownAndKeepsTheCurrentOne) {
     startOnDesktop(fourGraphs(), -1, keys("<Down>", c.deleted) + "<Enter>");
     std::string desktop = screenText(), desktopAttrs = screenAttributes();
     if (c.current >= 0) {
-      graphTable.currentGraph = static_cast<int16_t>(c.current);
-      graphTable.currentSurface = 0;
+      modelState.graphTable.currentGraph = static_cast<int16_t>(c.current);
+      modelState.graphTable.currentSurface = 0;
       openSummaryWindow();
       showSurfaceSummary();
     }
@@ -177,18 +179,18 @@ TEST_F(GraphCommandsTest, DeleteMovesLaterGraphsDownAndKeepsTheCurrentOne) {
     std::string summary = screenText();
     deleteGraph();
     EXPECT_EQ(graphNames(), c.names);
-    EXPECT_EQ(graphTable.graphs[3], nullptr);
-    EXPECT_EQ(graphTable.currentGraph, c.expectedCurrent);
-    EXPECT_EQ(graphTable.modified, 1);
+    EXPECT_EQ(modelState.graphTable.graphs[3], nullptr);
+    EXPECT_EQ(modelState.graphTable.currentGraph, c.expectedCurrent);
+    EXPECT_EQ(modelState.graphTable.modified, 1);
     if (c.expectedCurrent >= 0) {
-      EXPECT_EQ(graphTable.currentSurface, 0);
+      EXPECT_EQ(modelState.graphTable.currentSurface, 0);
       EXPECT_EQ(screenText(), summary);
-      EXPECT_EQ(graphTable.graphs[c.expectedCurrent]->surfaces[0]->meshValid, 1);
+      EXPECT_EQ(modelState.graphTable.graphs[c.expectedCurrent]->surfaces[0]->meshValid, 1);
     } else {
-      EXPECT_EQ(graphTable.currentSurface, -1);
+      EXPECT_EQ(modelState.graphTable.currentSurface, -1);
       EXPECT_EQ(screenText(), desktop);  // the summary window closed
       EXPECT_EQ(screenAttributes(), desktopAttrs);
-      EXPECT_FALSE(summaryWindow);
+      EXPECT_FALSE(surfaceState.summaryWindow);
       if (c.current >= 0) used -= 20 * 78 * 2;  // the summary window's saved cells
     }
     EXPECT_EQ(usedMemory(), used);
@@ -215,7 +217,7 @@ TEST_F(GraphCommandsTest, NothingToDeleteOrLoadAndEscInTheList) {
     startOnDesktop("", -1, "<wait>" + dumps.at("box"));
     refusal.command();
     EXPECT_EQ(messageRow(dumps["box"], message), framed(message));
-    EXPECT_EQ(graphTable.modified, 0);
+    EXPECT_EQ(modelState.graphTable.modified, 0);
   }
 
   startOnDesktop(fourGraphs(), -1, "<Down><Esc><Down><Esc>");
@@ -224,8 +226,8 @@ TEST_F(GraphCommandsTest, NothingToDeleteOrLoadAndEscInTheList) {
   loadGraph();
   EXPECT_EQ(screenText(), screen);
   EXPECT_EQ(describeGraphs(), before);
-  EXPECT_EQ(graphTable.currentGraph, -1);
-  EXPECT_EQ(graphTable.modified, 0);
+  EXPECT_EQ(modelState.graphTable.currentGraph, -1);
+  EXPECT_EQ(modelState.graphTable.modified, 0);
 }
 
 TEST_F(GraphCommandsTest, LoadMakesTheChosenGraphCurrentWithItsFirstSurface) {
@@ -233,31 +235,31 @@ TEST_F(GraphCommandsTest, LoadMakesTheChosenGraphCurrentWithItsFirstSurface) {
   startOnDesktop(fileLines({"Only", "2", "0", "0",      "0", "first", "1",  "X", "-1", "1", "4",  //
                             "0",    "0", "0", "second", "1", "X",     "-1", "1", "4"}),
                  -1, dumps.at("list") + "<Enter><Enter>");
-  graphTable.currentSurface = 1;
+  modelState.graphTable.currentSurface = 1;
   loadGraph();
   // "Choose graph:" with the one name: frame rows 4 to 8.
   EXPECT_EQ(cells(dumps["list"], 33, 7, 5), " Only");
   EXPECT_EQ(cells(dumps["list"], 32, 8, 1), "╚");
-  EXPECT_EQ(graphTable.currentGraph, 0);
-  EXPECT_EQ(graphTable.currentSurface, 0);
+  EXPECT_EQ(modelState.graphTable.currentGraph, 0);
+  EXPECT_EQ(modelState.graphTable.currentSurface, 0);
   EXPECT_EQ(interiorRow(screenText(), 2), " Surface: first");
   // Loading the current graph again makes its meshes stale.
   setMeshesValid();
   loadGraph();
-  EXPECT_EQ(graphTable.graphs[0]->surfaces[1]->meshValid, 0);
-  EXPECT_EQ(graphTable.modified, 0);
+  EXPECT_EQ(modelState.graphTable.graphs[0]->surfaces[1]->meshValid, 0);
+  EXPECT_EQ(modelState.graphTable.modified, 0);
 }
 
 TEST_F(GraphCommandsTest, AGraphWithoutSurfacesLoadsWithNoCurrentSurfaceUntilOneIsAdded) {
   startOnDesktop(fourGraphs() + "Empty\n0\n", 4, "<Enter><Esc>");
   std::string screen = screenText();
-  EXPECT_EQ(graphTable.currentGraph, 4);
-  EXPECT_EQ(graphTable.currentSurface, -1);
+  EXPECT_EQ(modelState.graphTable.currentGraph, 4);
+  EXPECT_EQ(modelState.graphTable.currentSurface, -1);
   EXPECT_EQ(interiorRow(screen, 1), " Graph: Empty");
   EXPECT_EQ(interiorRow(screen, 2), "");
   EXPECT_EQ(addSurface(), 1);
-  EXPECT_EQ(graphTable.currentSurface, 0);
-  EXPECT_EQ(graphTable.graphs[4]->surfaceCount, 1);
+  EXPECT_EQ(modelState.graphTable.currentSurface, 0);
+  EXPECT_EQ(modelState.graphTable.graphs[4]->surfaceCount, 1);
   EXPECT_EQ(interiorRow(screenText(), 5), " Current equation type:   y = f(x)");
 }
 

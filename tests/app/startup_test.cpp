@@ -5,9 +5,11 @@
 #include "platform/graphics/graphics.h"
 #include "test_support.h"
 #include "app/app.h"
+#include "model/model_state.h"
 #include "model/trig_tables.h"
 #include "view/display_mode.h"
 #include "view/mesh.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -24,26 +26,27 @@ TEST(Startup, GraphicsModeByDetectedDriver) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
-    graphDriver = c.detected;
-    graphMode = 77;
+    viewLayerState.graphDriver = c.detected;
+    viewLayerState.graphMode = 77;
     chooseGraphicsMode();
-    EXPECT_EQ(graphDriver, c.driver);
-    EXPECT_EQ(graphMode, c.mode);
-    EXPECT_EQ(twoPages, c.twoPages);
+    EXPECT_EQ(viewLayerState.graphDriver, c.driver);
+    EXPECT_EQ(viewLayerState.graphMode, c.mode);
+    EXPECT_EQ(viewLayerState.twoPages, c.twoPages);
   }
 }
 
 TEST(Startup, TrigTablesAreExactAtQuarterTurns) {
   buildTrigTables();
-  EXPECT_EQ(CosTable[0], 1.0);
-  EXPECT_EQ(SinTable[90], 1.0);
-  EXPECT_EQ(CosTable[180], -1.0);
-  EXPECT_EQ(SinTable[270], -1.0);
-  for (double v : {CosTable[90], CosTable[270], SinTable[0], SinTable[180]}) {
+  EXPECT_EQ(modelState.CosTable[0], 1.0);
+  EXPECT_EQ(modelState.SinTable[90], 1.0);
+  EXPECT_EQ(modelState.CosTable[180], -1.0);
+  EXPECT_EQ(modelState.SinTable[270], -1.0);
+  for (double v :
+       {modelState.CosTable[90], modelState.CosTable[270], modelState.SinTable[0], modelState.SinTable[180]}) {
     EXPECT_EQ(v, 0.0);
     EXPECT_FALSE(std::signbit(v));
   }
-  EXPECT_EQ(CosTable[45], std::cos(45 * 0.017453292519943278));
+  EXPECT_EQ(modelState.CosTable[45], std::cos(45 * 0.017453292519943278));
   EXPECT_EQ(DEG_TO_RAD, 0.017453292519943278);
 }
 

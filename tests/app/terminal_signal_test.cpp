@@ -10,6 +10,7 @@
 #include <set>
 
 #include "io/graph_file.h"
+#include "model/model_state.h"
 #include "model/records.h"
 #include "tmux_fixture.h"
 
@@ -103,8 +104,8 @@ TEST_F(TerminalSignalTest, ASignalThatEndsTheProgramGivesTheTerminalBackAndSaves
     resetProgramState();
     std::string message;
     ASSERT_TRUE(loadGraphs(&message, (dir / "graph.dat.save").c_str())) << message;
-    ASSERT_EQ(graphTable.graphCount, 1);
-    EXPECT_STREQ(graphTable.graphNames[0], "H");
+    ASSERT_EQ(modelState.graphTable.graphCount, 1);
+    EXPECT_STREQ(modelState.graphTable.graphNames[0], "H");
     releaseGraph(0);
     resetProgramState();
     EXPECT_EQ(files(), "graph.dat graph.dat.save ");

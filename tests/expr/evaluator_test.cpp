@@ -83,7 +83,7 @@ TEST_F(EvaluatorTest, Values) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.text);
     double value = valueOf(c.text, c.x, c.y);
     EXPECT_TRUE(sameDouble(value, c.expected)) << "got " << value << ", expected " << c.expected;
-    EXPECT_EQ(evalStack.depth, 0);
+    EXPECT_EQ(exprState.evalStack.depth, 0);
   }
 }
 

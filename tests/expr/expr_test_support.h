@@ -33,7 +33,7 @@ inline std::string renderCompiled(const CompiledExpr &e) {
 // The compiled form of text with both variables allowed, or "error: <message>".
 inline std::string compiledText(const char *text, int16_t xAllowed = 1, int16_t yAllowed = 1) {
   CompiledExpr e{};
-  if (!compileExpression(text, xAllowed, yAllowed, &e)) return std::string("error: ") + errorString;
+  if (!compileExpression(text, xAllowed, yAllowed, &e)) return std::string("error: ") + exprState.errorString;
   return renderCompiled(e);
 }
 
@@ -56,8 +56,5 @@ inline int sameForm(const CompiledExpr &a, const CompiledExpr &b) {
 
 class ExprTest : public testing::Test {
  protected:
-  void SetUp() override {
-    resetCompiler();
-    resetEvaluator();
-  }
+  void SetUp() override { resetExprState(); }
 };

@@ -38,10 +38,10 @@ TEST_F(NormalisedTextTest, KeepsOnlyTheBlanksThatSeparateTokens) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.text);
     CompiledExpr e{};
     if (compileExpression(c.text, 1, 1, &e)) {
-      EXPECT_EQ(std::string(BackupBuffer), c.normalised);
-      EXPECT_LE(std::strlen(BackupBuffer), std::strlen(c.text));
+      EXPECT_EQ(std::string(exprState.BackupBuffer), c.normalised);
+      EXPECT_LE(std::strlen(exprState.BackupBuffer), std::strlen(c.text));
     } else {
-      EXPECT_EQ(std::string("error: ") + errorString, c.normalised);
+      EXPECT_EQ(std::string("error: ") + exprState.errorString, c.normalised);
     }
   }
 }
@@ -56,10 +56,10 @@ TEST_F(NormalisedTextTest, NormalisedTextCompilesToTheSameForm) {
     SCOPED_TRACE(text);
     CompiledExpr first{}, second{};
     ASSERT_EQ(compileExpression(text, 1, 1, &first), 1);
-    std::string normalised = BackupBuffer;
+    std::string normalised = exprState.BackupBuffer;
     ASSERT_EQ(compileExpression(normalised.c_str(), 1, 1, &second), 1) << normalised;
     EXPECT_TRUE(sameForm(second, first)) << normalised << ": " << renderCompiled(second);
-    EXPECT_EQ(std::string(BackupBuffer), normalised);
+    EXPECT_EQ(std::string(exprState.BackupBuffer), normalised);
   }
 }
 

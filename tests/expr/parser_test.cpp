@@ -78,7 +78,7 @@ TEST_F(ParserTest, ErrorMessages) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.text);
     EXPECT_EQ(compiledText(c.text), std::string("error: ") + c.error);
-    EXPECT_EQ(parseError, 1);
+    EXPECT_EQ(exprState.parseError, 1);
   }
 }
 
@@ -120,7 +120,7 @@ TEST_F(ParserTest, RefusesFormsLongerThanTheEntryArray) {
     int compiled = compileExpression(c.text.c_str(), 1, 1, &g.form);
     if (c.count < 0) {
       EXPECT_EQ(compiled, 0);
-      EXPECT_STREQ(errorString, "Expression too long");
+      EXPECT_STREQ(exprState.errorString, "Expression too long");
     } else {
       EXPECT_EQ(compiled, 1);
       EXPECT_EQ(g.form.count, c.count);

@@ -13,22 +13,23 @@ struct TokenRun {
 
 // Reads text to its end or first error the way the parser drives the tokenizer.
 TokenRun readTokens(const char *text, int16_t xAllowed, int16_t yAllowed) {
-  inputCursor = text;
-  normalisedCursor = BackupBuffer;
-  allowX = xAllowed;
-  allowY = yAllowed;
-  parseError = 0;
+  exprState.inputCursor = text;
+  exprState.normalisedCursor = exprState.BackupBuffer;
+  exprState.allowX = xAllowed;
+  exprState.allowY = yAllowed;
+  exprState.parseError = 0;
   TokenRun run;
   for (;;) {
     nextToken();
     if (!run.tokens.empty()) run.tokens += ' ';
-    if (parseError) {
-      run.tokens += std::string("error: ") + errorString;
+    if (exprState.parseError) {
+      run.tokens += std::string("error: ") + exprState.errorString;
       break;
     }
-    run.tokens += currentToken.op == OP_NUMBER ? numberText(currentToken.value) : opcodeNames[currentToken.op];
-    if (currentToken.op == OP_END) {
-      run.normalised = BackupBuffer;
+    run.tokens += exprState.currentToken.op == OP_NUMBER ? numberText(exprState.currentToken.value)
+                                                         : opcodeNames[exprState.currentToken.op];
+    if (exprState.currentToken.op == OP_END) {
+      run.normalised = exprState.BackupBuffer;
       break;
     }
   }
@@ -118,7 +119,7 @@ TEST_F(TokenizerTest, ErrorsStopAtTheOffendingToken) {
 TEST_F(TokenizerTest, ErrorLeavesPreviousOpcode) {
   TokenRun run = readTokens("COS#", 1, 1);
   EXPECT_EQ(run.tokens, "COS error: Invalid token");
-  EXPECT_EQ(currentToken.op, OP_COS);
+  EXPECT_EQ(exprState.currentToken.op, OP_COS);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "platform/graphics/graphics.h"
 #include "tui/field_screen.h"
 #include "view/view_fixture.h"
+#include "model/model_state.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -87,13 +89,13 @@ TEST_F(ModeTest, KeysTurnScaleAndToggleAsTheySay) {
     run(c.script);
     EXPECT_EQ(graph()->elevation, c.elevation);
     EXPECT_EQ(graph()->azimuth, c.azimuth);
-    EXPECT_FLOAT_EQ(viewState.axisFactor[AXIS_X], c.factorX);
-    EXPECT_FLOAT_EQ(viewState.axisFactor[AXIS_Y], c.factorY);
-    EXPECT_FLOAT_EQ(viewState.axisFactor[AXIS_Z], c.factorZ);
-    EXPECT_EQ(viewState.showAxes, c.showAxes);
-    EXPECT_EQ(viewState.showLabels, c.showLabels);
-    EXPECT_EQ(viewState.showGraph, c.showGraph);
-    EXPECT_EQ(viewState.decrease, c.decrease);
+    EXPECT_FLOAT_EQ(viewLayerState.view.axisFactor[AXIS_X], c.factorX);
+    EXPECT_FLOAT_EQ(viewLayerState.view.axisFactor[AXIS_Y], c.factorY);
+    EXPECT_FLOAT_EQ(viewLayerState.view.axisFactor[AXIS_Z], c.factorZ);
+    EXPECT_EQ(viewLayerState.view.showAxes, c.showAxes);
+    EXPECT_EQ(viewLayerState.view.showLabels, c.showLabels);
+    EXPECT_EQ(viewLayerState.view.showGraph, c.showGraph);
+    EXPECT_EQ(viewLayerState.view.decrease, c.decrease);
     releaseAllGraphs();
   }
 }
@@ -119,9 +121,9 @@ TEST_F(ModeTest, FFitsTheAxesToACubeWithinTheirRange) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
     run(c.script, graphLines({explicitSurface(c.function)}));
-    EXPECT_FLOAT_EQ(viewState.axisFactor[AXIS_X], c.factorX);
-    EXPECT_FLOAT_EQ(viewState.axisFactor[AXIS_Y], c.factorY);
-    EXPECT_FLOAT_EQ(viewState.axisFactor[AXIS_Z], c.factorZ);
+    EXPECT_FLOAT_EQ(viewLayerState.view.axisFactor[AXIS_X], c.factorX);
+    EXPECT_FLOAT_EQ(viewLayerState.view.axisFactor[AXIS_Y], c.factorY);
+    EXPECT_FLOAT_EQ(viewLayerState.view.axisFactor[AXIS_Z], c.factorZ);
     EXPECT_EQ(axisFrames(), c.frames);
     releaseAllGraphs();
   }
@@ -182,8 +184,8 @@ TEST_F(ModeTest, ContinuousMotionRepeatsTheLastCursorKeyEveryFrameUntilAKey) {
     EXPECT_EQ(graph()->elevation, c.elevation % 360);
     EXPECT_EQ(graph()->azimuth, c.azimuth % 360);
     EXPECT_EQ(axisFrames(), c.frames);
-    EXPECT_EQ(viewState.continuous, c.continuous);
-    EXPECT_EQ(viewState.showLabels, c.showLabels);
+    EXPECT_EQ(viewLayerState.view.continuous, c.continuous);
+    EXPECT_EQ(viewLayerState.view.showLabels, c.showLabels);
     releaseAllGraphs();
   }
 }
@@ -287,7 +289,7 @@ TEST_F(ModeTest, EscGivesTheTextScreenBackExactly) {
     EXPECT_EQ(screenAttributes(), beforeAttrs);
     EXPECT_EQ(graphicsActive(), 0);
     EXPECT_EQ(usedMemory(), used) << "the saved text screen is released";
-    EXPECT_EQ(viewState.textScreenCopy, nullptr);
+    EXPECT_EQ(viewLayerState.view.textScreenCopy, nullptr);
     releaseAllGraphs();
   }
 }
@@ -305,7 +307,7 @@ TEST_F(ModeTest, WithoutAGraphOrMemoryItRefusesWithAMessage) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
     start("<wait>" + dumps.at("box"), graphLines({explicitSurface("X*Y")}));
-    graphTable.currentGraph = static_cast<int16_t>(c.current);
+    modelState.graphTable.currentGraph = static_cast<int16_t>(c.current);
     if (c.spare) setPoolCapacity(usedMemory() + c.spare);
     long used = usedMemory();
     graphingMode();
@@ -338,8 +340,8 @@ TEST_F(ModeTest, DoubleBufferingDrawsEveryFrameAfterTheFirstOnTheHiddenPage) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
-    settings.useDoubleBuffering = static_cast<int16_t>(c.useDoubleBuffering);
-    twoPages = static_cast<int16_t>(c.twoPages);
+    modelState.settings.useDoubleBuffering = static_cast<int16_t>(c.useDoubleBuffering);
+    viewLayerState.twoPages = static_cast<int16_t>(c.twoPages);
     run(c.script);
     int perFrame = static_cast<int>(drawingLog.calls.size()) / (c.visibleFrames + c.hiddenFrames);
     EXPECT_EQ(drawingLog.onVisiblePage, c.visibleFrames * perFrame);
@@ -351,7 +353,7 @@ TEST_F(ModeTest, DoubleBufferingDrawsEveryFrameAfterTheFirstOnTheHiddenPage) {
 TEST_F(ModeTest, TheShownPictureIsTheSameWithAndWithoutDoubleBuffering) {
   std::string shown[2];
   for (int buffered = 0; buffered < 2; buffered++) {
-    settings.useDoubleBuffering = static_cast<int16_t>(buffered);
+    modelState.settings.useDoubleBuffering = static_cast<int16_t>(buffered);
     run("<Right><Right>" + picture("frame.png") + "<Esc>");
     shown[buffered] = readWholeFile(dumps.dir / "frame.png");
     releaseAllGraphs();
@@ -371,7 +373,7 @@ TEST_F(ModeTest, ThePictureShowsTheAxesTheirTipsAndTheCurveInItsColour) {
   } cases[] = {{__LINE__, 0, 15, 227 + 174}, {__LINE__, 1, 4, 227 + 174 - 1}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
-    settings.graphInColor = static_cast<int16_t>(c.inColour);
+    modelState.settings.graphInColor = static_cast<int16_t>(c.inColour);
     run("l" + picture("axes.png") + "<Esc>", graphLines({{"0", "0", "0", "c", "1", "X", "-0.5", "0.5", "10"}}));
     Picture p = readBack("axes.png");
     ASSERT_EQ(p.width, 640);
@@ -393,7 +395,7 @@ TEST_F(ModeTest, ThePictureShowsTheAxesTheirTipsAndTheCurveInItsColour) {
 }
 
 TEST_F(ModeTest, HeightColoursGoFromRedAtTheBottomToWhiteAtTheTop) {
-  settings.graphInColor = 1;
+  modelState.settings.graphInColor = 1;
   run("d" + picture("hidden.png") + "d" + picture("shown.png") + "<Esc>", graphLines({explicitSurface("X+Y")}));
   Picture hidden = readBack("hidden.png"), shown = readBack("shown.png");
   int counts[16] = {};

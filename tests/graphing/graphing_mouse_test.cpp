@@ -6,6 +6,7 @@
 #include "graphing/graphing_mode.h"
 #include "tui/field_screen.h"
 #include "view/view_fixture.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(MouseModeTest, TheWheelScalesAllThreeAxesWithinTheKeysLimits) {
   auto keysFactor = [&](int shrink, int grow) {
     run("l" + std::string(static_cast<size_t>(shrink), 'x') + "<Enter>" + std::string(static_cast<size_t>(grow), 'x') +
         "<Esc>");
-    float factor = viewState.axisFactor[AXIS_X];
+    float factor = viewLayerState.view.axisFactor[AXIS_X];
     releaseAllGraphs();
     return factor;
   };
@@ -125,12 +126,12 @@ TEST_F(MouseModeTest, TheWheelScalesAllThreeAxesWithinTheKeysLimits) {
     SCOPED_TRACE(c.line);
     float expected = keysFactor(c.shrink, c.grow);
     run(c.script + "<Esc>");
-    EXPECT_EQ(viewState.axisFactor[AXIS_X], expected);
-    EXPECT_EQ(viewState.axisFactor[AXIS_Y], expected);
-    EXPECT_EQ(viewState.axisFactor[AXIS_Z], expected);
-    EXPECT_GE(viewState.axisFactor[AXIS_X], 0.09f);
-    EXPECT_LE(viewState.axisFactor[AXIS_X], 1.0f);
-    EXPECT_EQ(viewState.decrease, c.decrease);
+    EXPECT_EQ(viewLayerState.view.axisFactor[AXIS_X], expected);
+    EXPECT_EQ(viewLayerState.view.axisFactor[AXIS_Y], expected);
+    EXPECT_EQ(viewLayerState.view.axisFactor[AXIS_Z], expected);
+    EXPECT_GE(viewLayerState.view.axisFactor[AXIS_X], 0.09f);
+    EXPECT_LE(viewLayerState.view.axisFactor[AXIS_X], 1.0f);
+    EXPECT_EQ(viewLayerState.view.decrease, c.decrease);
     EXPECT_EQ(axisFrames(), c.frames);
     releaseAllGraphs();
   }
@@ -143,7 +144,7 @@ TEST_F(MouseModeTest, AMouseEventEndsContinuousMotion) {
     SCOPED_TRACE(event);
     run(std::string("c<Right><idle:20>") + event + "<idle:5><Esc>");
     EXPECT_EQ(graph()->azimuth, 105);
-    EXPECT_EQ(viewState.continuous, 0);
+    EXPECT_EQ(viewLayerState.view.continuous, 0);
     releaseAllGraphs();
   }
 }

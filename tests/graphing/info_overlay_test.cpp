@@ -12,6 +12,8 @@
 #include "tui/field_screen.h"
 #include "view/info_overlay.h"
 #include "view/view_fixture.h"
+#include "model/model_state.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ int textMismatches(const Picture &p, int x, int y, const char *text) {
 }
 
 TEST_F(InfoOverlayTest, TheBoxComesAndGoesInOneCornerWithTheAnglesFactorsAndRamp) {
-  settings.graphInColor = 1;
+  modelState.settings.graphInColor = 1;
   run("<Right><Right><Down>lzz" + picture("off.png") + "i" + picture("on.png") + "i" + picture("again.png") + "<Esc>");
   Picture off = readBack("off.png"), on = readBack("on.png"), again = readBack("again.png");
   ASSERT_EQ(off.width, 640);
@@ -86,7 +88,7 @@ TEST_F(InfoOverlayTest, TheBoxComesAndGoesInOneCornerWithTheAnglesFactorsAndRamp
 }
 
 TEST_F(InfoOverlayTest, WithoutColourTheBoxHoldsTheTextsAlone) {
-  settings.graphInColor = 0;
+  modelState.settings.graphInColor = 0;
   run("i" + picture("on.png") + "<Esc>");
   Picture on = readBack("on.png");
   InfoBox box = layoutInfoBox(1, 1, 0);
@@ -106,7 +108,7 @@ TEST_F(InfoOverlayTest, TheBoxKeepsClearOfTheAxisLettersAsTheGraphTurns) {
   for (int turns = 0; turns < 120; turns += 6) {
     SCOPED_TRACE(turns);
     run("l" + keys("<Right>", turns) + keys("<Down>", turns / 3) + "i<Esc>");
-    InfoBox box = layoutInfoBox(1, 1, viewState.useColour);
+    InfoBox box = layoutInfoBox(1, 1, viewLayerState.view.useColour);
     corners.insert(box.corner);
     // The letters of the last frame: the last three texts that are "x", "y" or "z".
     std::vector<std::pair<int, int>> cells;
@@ -138,21 +140,21 @@ TEST_F(InfoOverlayTest, TheKeyRedrawsAndEndsContinuousMotion) {
       {__LINE__, "c<Right><idle:5>i<Esc>", 60, 8, 0, 1},
       {__LINE__, "ic<Left><idle:2>I<Esc>", 39, 6, 0, 0},
   };
-  settings.graphInColor = 0;  // one bar a box: its background
+  modelState.settings.graphInColor = 0;  // one bar a box: its background
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
     run(c.script);
     EXPECT_EQ(graph()->azimuth, c.azimuth);
     EXPECT_EQ(countCalls("line ") - 4 * countCalls("bar "), 3 * c.frames) << "three axes a frame, four sides a box";
-    EXPECT_EQ(viewState.continuous, c.continuous);
-    EXPECT_EQ(viewState.showInfo, c.showInfo);
+    EXPECT_EQ(viewLayerState.view.continuous, c.continuous);
+    EXPECT_EQ(viewLayerState.view.showInfo, c.showInfo);
     releaseAllGraphs();
   }
   // The next visit starts without the box.
   run("i<Esc><Esc>");
   recordDrawing();
   graphingMode();
-  EXPECT_EQ(viewState.showInfo, 0);
+  EXPECT_EQ(viewLayerState.view.showInfo, 0);
   EXPECT_EQ(countCalls("bar "), 0);
 }
 

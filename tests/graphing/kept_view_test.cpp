@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include "graphing/graphing_mode.h"
+#include "model/model_state.h"
 #include "model/graph_views.h"
 #include "view/view_fixture.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -158,15 +160,15 @@ TEST_F(KeptViewModeTest, EnteringTakesTheKeptFactorsAndHiddenLinesOrLeavesThemAs
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
     run("<Esc>");
-    graphViews.views[0] = GraphView{int8_t(c.kept), 45, 45, {c.factor, 1.0f, c.factor}, int16_t(c.hidden)};
-    viewState.axisFactor[AXIS_X] = 0.3f;  // a factor left from before is not taken over
-    viewState.hiddenLines = 0;
+    modelState.graphViews.views[0] = GraphView{int8_t(c.kept), 45, 45, {c.factor, 1.0f, c.factor}, int16_t(c.hidden)};
+    viewLayerState.view.axisFactor[AXIS_X] = 0.3f;  // a factor left from before is not taken over
+    viewLayerState.view.hiddenLines = 0;
     ASSERT_EQ(enterGraphingMode(), 1);
-    EXPECT_EQ(viewState.axisFactor[AXIS_X], c.factor);
-    EXPECT_EQ(viewState.axisFactor[AXIS_Y], 1.0f);
-    EXPECT_EQ(viewState.axisFactor[AXIS_Z], c.factor);
-    EXPECT_EQ(viewState.axisPixels[AXIS_Z], c.factor * viewState.unitScale);
-    EXPECT_EQ(viewState.hiddenLines, c.hidden);
+    EXPECT_EQ(viewLayerState.view.axisFactor[AXIS_X], c.factor);
+    EXPECT_EQ(viewLayerState.view.axisFactor[AXIS_Y], 1.0f);
+    EXPECT_EQ(viewLayerState.view.axisFactor[AXIS_Z], c.factor);
+    EXPECT_EQ(viewLayerState.view.axisPixels[AXIS_Z], c.factor * viewLayerState.view.unitScale);
+    EXPECT_EQ(viewLayerState.view.hiddenLines, c.hidden);
     leaveGraphingMode();
     EXPECT_FALSE(std::filesystem::exists(dir / "graph.view")) << "nothing changed";
     releaseAllGraphs();

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "io/graph_fixture.h"
+#include "model/model_state.h"
 
 namespace {
 
@@ -20,21 +21,21 @@ const std::vector<std::string> SADDLE = {
 
 TEST_F(GraphFileTest, ReadsTheSaddleExample) {
   writeGraphFile(fileLines(SADDLE));
-  graphTable.modified = 0;
+  modelState.graphTable.modified = 0;
   loadGraphsOrExit();
-  ASSERT_EQ(graphTable.graphCount, 1);
+  ASSERT_EQ(modelState.graphTable.graphCount, 1);
   EXPECT_EQ(describeGraphs(),
             "graph 'Saddle' 1 surfaces, view 45/45\n"
             "  's1' type 2 f=X g=Y h=X^2-Y^2 x=-1.0..1.0 y=-1.0..1.0 points 10/10 skip 1/1 centre 0,0,0\n");
-  const Surface *s = graphTable.graphs[0]->surfaces[0];
+  const Surface *s = modelState.graphTable.graphs[0]->surfaces[0];
   EXPECT_FLOAT_EQ(s->xStep, 0.2f);
   EXPECT_FLOAT_EQ(s->yStep, 0.2f);
   EXPECT_EQ(s->meshValid, 0);
   // The compiled form is there too: X^2-Y^2 at (3, 2).
   EXPECT_DOUBLE_EQ(evaluate(s->hExpr.entries, s->hExpr.count, 3, 2), 5.0);
-  EXPECT_EQ(graphTable.currentGraph, -1);
-  EXPECT_EQ(graphTable.currentSurface, -1);
-  EXPECT_EQ(graphTable.modified, 0);
+  EXPECT_EQ(modelState.graphTable.currentGraph, -1);
+  EXPECT_EQ(modelState.graphTable.currentSurface, -1);
+  EXPECT_EQ(modelState.graphTable.modified, 0);
 }
 
 TEST_F(GraphFileTest, EachTypeReadsItsOwnLinesAndIsSuppliedTheRest) {
@@ -85,7 +86,7 @@ TEST_F(GraphFileTest, StepsComeFromTheBoundsOverDataPoints) {
   writeGraphFile(fileLines({"G", "2", "0", "0", "0", "a", "3", "COS(X)", "SIN(X)", "X", "0.0", "2PI", "20",  //
                             "0", "0", "0", "b", "5", "X", "Y", "-1",     "3",      "1", "2",   "4",   "1",  "1"}));
   loadGraphsOrExit();
-  const Graph *g = graphTable.graphs[0];
+  const Graph *g = modelState.graphTable.graphs[0];
   EXPECT_EQ(g->surfaces[0]->xStep, 0.31415927f);
   EXPECT_EQ(g->surfaces[0]->yStep, 0.0f);
   EXPECT_EQ(g->surfaces[1]->xStep, 1.0f);
@@ -136,7 +137,7 @@ TEST_F(GraphFileTest, ReadLineTakesLfAndCrLfAndEndsAtAFinalByteFF) {
                     : result == READ_TOO_LONG ? "<too long>"
                     : result == READ_BYTE_FF  ? "<FF>"
                     : result == READ_FAILED   ? "<failed>"
-                                              : EditBuffer);
+                                              : exprState.EditBuffer);
     }
     std::fclose(file);
     EXPECT_EQ(got, c.expected);
@@ -173,7 +174,7 @@ TEST_F(GraphFileTest, EndsOfFileThatGiveNoFurtherGraphs) {
   }
   std::filesystem::remove(dir / "graph.dat");
   loadGraphsOrExit();
-  EXPECT_EQ(graphTable.graphCount, 0);
+  EXPECT_EQ(modelState.graphTable.graphCount, 0);
 }
 
 // Three graphs, one with a surface of every type, with empty names; written
@@ -272,17 +273,17 @@ const std::vector<std::string> LIBRARY = {
 TEST_F(GraphFileTest, SavingAndReadingBackGivesTheSameGraphs) {
   writeGraphFile(fileLines(LIBRARY));
   loadGraphsOrExit();
-  ASSERT_EQ(graphTable.graphCount, 3);
+  ASSERT_EQ(modelState.graphTable.graphCount, 3);
   std::string before = describeGraphs();
   // Values the file does not keep.
-  graphTable.graphs[0]->elevation = 10;
-  graphTable.graphs[0]->radius = 7.0f;
-  graphTable.graphs[0]->surfaces[0]->xSkip = 5;
+  modelState.graphTable.graphs[0]->elevation = 10;
+  modelState.graphTable.graphs[0]->radius = 7.0f;
+  modelState.graphTable.graphs[0]->surfaces[0]->xSkip = 5;
   std::filesystem::remove(dir / "graph.dat");
-  graphTable.modified = 1;
+  modelState.graphTable.modified = 1;
 
   saveGraphsCommand();
-  EXPECT_EQ(graphTable.modified, 0);
+  EXPECT_EQ(modelState.graphTable.modified, 0);
   EXPECT_EQ(graphFile(), fileLines(LIBRARY));
   releaseAllGraphs();
   loadGraphsOrExit();
@@ -304,14 +305,14 @@ TEST_F(GraphFileTest, NamesEndingInCrAndOtherBytesComeBackFromEverySave) {
   const std::string file = "Tab\tand CR\r\r\n1\n0\n0\n0\nsurface \x1b\x9b\xfe\r\r\n1\nX\n0\n1\n5\n\r\r\n0\n";
   writeGraphFile(file);
   loadGraphsOrExit();
-  ASSERT_EQ(graphTable.graphCount, 2);
-  EXPECT_STREQ(graphTable.graphNames[0], "Tab\tand CR\r");
-  EXPECT_STREQ(graphTable.graphs[0]->surfaceNames[0], "surface \x1b\x9b\xfe\r");
-  EXPECT_STREQ(graphTable.graphNames[1], "\r");
+  ASSERT_EQ(modelState.graphTable.graphCount, 2);
+  EXPECT_STREQ(modelState.graphTable.graphNames[0], "Tab\tand CR\r");
+  EXPECT_STREQ(modelState.graphTable.graphs[0]->surfaceNames[0], "surface \x1b\x9b\xfe\r");
+  EXPECT_STREQ(modelState.graphTable.graphNames[1], "\r");
   std::string before = describeGraphs();
   for (int save = 1; save <= 2; save++) {
     SCOPED_TRACE(save);
-    graphTable.modified = 1;
+    modelState.graphTable.modified = 1;
     saveGraphsCommand();
     EXPECT_EQ(graphFile(),
               "Tab\tand CR\r\r\n1\n0.000000\n0.000000\n0.000000\nsurface \x1b\x9b\xfe\r\r\n1\nX\n0\n1\n5\n\r\r\n0\n");
@@ -340,11 +341,11 @@ TEST_F(GraphFileTest, SavingThroughASymlinkWritesItsTargetAndKeepsTheLink) {
   std::filesystem::create_symlink("real.dat", dir / "data" / "link.dat");
   std::filesystem::create_symlink("data/link.dat", dir / "graph.dat");
   loadGraphsOrExit();
-  ASSERT_EQ(graphTable.graphCount, 1);
-  graphTable.graphNames[0][0] = 'M';
-  graphTable.modified = 1;
+  ASSERT_EQ(modelState.graphTable.graphCount, 1);
+  modelState.graphTable.graphNames[0][0] = 'M';
+  modelState.graphTable.modified = 1;
   saveGraphsCommand();
-  EXPECT_EQ(graphTable.modified, 0);
+  EXPECT_EQ(modelState.graphTable.modified, 0);
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "graph.dat"));
   EXPECT_EQ(std::filesystem::read_symlink(dir / "graph.dat"), "data/link.dat");
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "data" / "link.dat"));
@@ -372,16 +373,16 @@ class FailingSaveTest : public GraphFixture {
     writeGraphFile(fileLines(LIBRARY));
     loadGraphsOrExit();
     // Something to save that differs from the file.
-    graphTable.graphNames[1][0] = '\0';
-    freeBlock(graphTable.graphNames[2]);
-    graphTable.graphNames[2] = static_cast<char *>(allocBlock(8));
-    std::strcpy(graphTable.graphNames[2], "Renamed");
-    graphTable.modified = 1;
+    modelState.graphTable.graphNames[1][0] = '\0';
+    freeBlock(modelState.graphTable.graphNames[2]);
+    modelState.graphTable.graphNames[2] = static_cast<char *>(allocBlock(8));
+    std::strcpy(modelState.graphTable.graphNames[2], "Renamed");
+    modelState.graphTable.modified = 1;
     save();
     if (checkBox) {
       EXPECT_EQ(messageRow(dumps["box"], "Can't write data file"), framed("Can't write data file"));
     }
-    EXPECT_EQ(graphTable.modified, 1);
+    EXPECT_EQ(modelState.graphTable.modified, 1);
     EXPECT_EQ(graphFile(), fileLines(LIBRARY));
     EXPECT_EQ(directoryFiles(), std::vector<std::string>{"graph.dat"});
   }

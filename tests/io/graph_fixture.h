@@ -12,6 +12,7 @@
 
 #include "expr/compiled_expr.h"
 #include "io/graph_file.h"
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "model/records.h"
 #include "model/records_reset.h"
@@ -59,10 +60,10 @@ inline std::string framed(const std::string &text) { return "║  " + text + "  
 inline std::string describeGraphs() {
   std::string out;
   char line[1600];
-  for (int k = 0; k < graphTable.graphCount; k++) {
-    const Graph *g = graphTable.graphs[k];
-    std::snprintf(line, sizeof line, "graph '%s' %d surfaces, view %d/%d\n", graphTable.graphNames[k], g->surfaceCount,
-                  g->elevation, g->azimuth);
+  for (int k = 0; k < modelState.graphTable.graphCount; k++) {
+    const Graph *g = modelState.graphTable.graphs[k];
+    std::snprintf(line, sizeof line, "graph '%s' %d surfaces, view %d/%d\n", modelState.graphTable.graphNames[k],
+                  g->surfaceCount, g->elevation, g->azimuth);
     out += line;
     for (int i = 0; i < g->surfaceCount; i++) {
       const Surface *s = g->surfaces[i];
@@ -80,8 +81,8 @@ inline std::string describeGraphs() {
 // Releases every graph in memory (and the summary window's block) and
 // empties the table.
 inline void releaseAllGraphs() {
-  summaryWindow = Window();
-  for (int k = 0; k < graphTable.graphCount; k++) releaseGraph(k);
+  surfaceState.summaryWindow = Window();
+  for (int k = 0; k < modelState.graphTable.graphCount; k++) releaseGraph(k);
   resetRecords();
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "test_support.h"
 #include "tui/field_screen.h"
@@ -20,8 +21,9 @@ namespace {
 // The five options kept in setup.dat, in file order.
 std::string fileOptions() {
   char text[64];
-  std::snprintf(text, sizeof text, "%d %d %d %d %d", settings.printerType, settings.printerPort, settings.graphInColor,
-                settings.useDoubleBuffering, settings.angleStep);
+  std::snprintf(text, sizeof text, "%d %d %d %d %d", modelState.settings.printerType, modelState.settings.printerPort,
+                modelState.settings.graphInColor, modelState.settings.useDoubleBuffering,
+                modelState.settings.angleStep);
   return text;
 }
 
@@ -66,13 +68,13 @@ TEST_F(SettingsFileTest, LoadChecksEveryByte) {
     SCOPED_TRACE(c.line);
     std::filesystem::remove("setup.dat");
     if (c.file) writeFile("setup.dat", *c.file);
-    settings.printerType = 7, settings.angleStep = 99;  // loading must set every option
-    settings.baudRate = 4, settings.dataBits = 1;
+    modelState.settings.printerType = 7, modelState.settings.angleStep = 99;  // loading must set every option
+    modelState.settings.baudRate = 4, modelState.settings.dataBits = 1;
     std::string message;
     EXPECT_EQ(loadSettings(&message), 1);
     EXPECT_EQ(fileOptions(), c.expected);
-    EXPECT_EQ(settings.baudRate, 4);  // the serial parameters are not in the file
-    EXPECT_EQ(settings.dataBits, 1);
+    EXPECT_EQ(modelState.settings.baudRate, 4);  // the serial parameters are not in the file
+    EXPECT_EQ(modelState.settings.dataBits, 1);
   }
 }
 
@@ -98,7 +100,7 @@ TEST_F(SettingsFileTest, ASetupFileThatCannotBeReadIsRefused) {
     SCOPED_TRACE(c.line);
     std::filesystem::remove_all("setup.dat");
     c.make();
-    settings.printerType = 1, settings.useDoubleBuffering = 0, settings.angleStep = 9;
+    modelState.settings.printerType = 1, modelState.settings.useDoubleBuffering = 0, modelState.settings.angleStep = 9;
     std::string message;
     EXPECT_EQ(loadSettings(&message), *c.message ? 0 : 1);
     EXPECT_EQ(message, c.message);
@@ -119,7 +121,7 @@ TEST_F(SettingsFileTest, AFileWeMayNotReadIsRefused) {
 TEST_F(SettingsFileTest, SaveAndLoadGiveTheSameOptions) {
   startScript("");
   writeFile("setup.dat", std::string("\x00\x00\x00\x01\x03", 5));
-  settings = Settings{Star24Pin, 4, 1, 0, 12, 7, 2, 1, 1};
+  modelState.settings = Settings{Star24Pin, 4, 1, 0, 12, 7, 2, 1, 1};
   saveSetupCommand();
   EXPECT_EQ(readWholeFile("setup.dat"), std::string("\x01\x04\x01\x00\x0C", 5));
   // Nothing but setup.dat is left in the directory.
@@ -131,10 +133,10 @@ TEST_F(SettingsFileTest, SaveAndLoadGiveTheSameOptions) {
   std::string message;
   EXPECT_EQ(loadSettings(&message), 1);
   EXPECT_EQ(fileOptions(), "1 4 1 0 12");
-  EXPECT_EQ(settings.baudRate, 0);
-  EXPECT_EQ(settings.parity, 0);
-  EXPECT_EQ(settings.stopBits, 0);
-  EXPECT_EQ(settings.dataBits, 0);
+  EXPECT_EQ(modelState.settings.baudRate, 0);
+  EXPECT_EQ(modelState.settings.parity, 0);
+  EXPECT_EQ(modelState.settings.stopBits, 0);
+  EXPECT_EQ(modelState.settings.dataBits, 0);
   EXPECT_EQ(screenText().find("Can't"), std::string::npos);
 }
 
@@ -149,7 +151,7 @@ TEST_F(SettingsFileTest, SavingWritesThroughTheLinkAndKeepsTheMode) {
   writeFile("victim", "keep me");
   std::filesystem::create_symlink("victim", "setup.dat.tmp");
   std::filesystem::create_symlink("../victim", "conf/.options.bin.tmp");
-  settings = Settings{Star24Pin, 2, 1, 1, 7, 0, 0, 0, 0};
+  modelState.settings = Settings{Star24Pin, 2, 1, 1, 7, 0, 0, 0, 0};
   saveSetupCommand();
   EXPECT_EQ(screenText().find("Can't"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_symlink("setup.dat"));
@@ -205,7 +207,7 @@ void expectFailedSave(SaveFault fault, const std::filesystem::path &home) {
   TempDir work;
   std::filesystem::current_path(work.path);
   writeFile("setup.dat", oldBytes);
-  settings = Settings{Star24Pin, 5, 1, 1, 9, 0, 0, 0, 0};
+  modelState.settings = Settings{Star24Pin, 5, 1, 1, 9, 0, 0, 0, 0};
   if (fault == NoRoom) {
     FileSizeLimit limit;
     saveSetupCommand();

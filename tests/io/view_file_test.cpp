@@ -8,6 +8,7 @@
 
 #include "io/graph_fixture.h"
 #include "io/view_file.h"
+#include "model/model_state.h"
 #include "model/graph_views.h"
 
 namespace {
@@ -26,7 +27,7 @@ class ViewFileTest : public GraphFixture {
     GraphFixture::SetUp();
     writeGraphFile(threeGraphs());
     loadGraphsOrExit();
-    ASSERT_EQ(graphTable.graphCount, 3);
+    ASSERT_EQ(modelState.graphTable.graphCount, 3);
     ASSERT_EQ(readViews(), 1) << note;  // as start-up does: graph.dat is what is on disk
   }
   void writeViewFile(const std::string &text) const { std::ofstream(dir / "graph.view", std::ios::binary) << text; }
@@ -39,15 +40,16 @@ class ViewFileTest : public GraphFixture {
   }
   // Graph k's angles and kept view as text.
   static std::string describe(int k) {
-    const GraphView &v = graphViews.views[k];
+    const GraphView &v = modelState.graphViews.views[k];
     char text[160];
-    std::snprintf(text, sizeof text, "graph %d/%d kept %d: %d/%d %.9g %.9g %.9g %d", graphTable.graphs[k]->azimuth,
-                  graphTable.graphs[k]->elevation, v.kept, v.azimuth, v.elevation, double(v.axisFactor[0]),
-                  double(v.axisFactor[1]), double(v.axisFactor[2]), v.hiddenLines);
+    std::snprintf(text, sizeof text, "graph %d/%d kept %d: %d/%d %.9g %.9g %.9g %d",
+                  modelState.graphTable.graphs[k]->azimuth, modelState.graphTable.graphs[k]->elevation, v.kept,
+                  v.azimuth, v.elevation, double(v.axisFactor[0]), double(v.axisFactor[1]), double(v.axisFactor[2]),
+                  v.hiddenLines);
     return text;
   }
   static void keep(int k, int azimuth, int elevation, float fx, float fy, float fz, int hidden) {
-    graphViews.views[k] = GraphView{1, int16_t(azimuth), int16_t(elevation), {fx, fy, fz}, int16_t(hidden)};
+    modelState.graphViews.views[k] = GraphView{1, int16_t(azimuth), int16_t(elevation), {fx, fy, fz}, int16_t(hidden)};
   }
 };
 
@@ -83,8 +85,8 @@ TEST_F(ViewFileTest, EveryFactorTheKeysReachReadsBackBitForBit) {
     ASSERT_EQ(saveGraphViews(&error), 1) << error;
     resetGraphViews();
     readViews();
-    ASSERT_EQ(graphViews.views[0].kept, 1);
-    for (float got : graphViews.views[0].axisFactor) EXPECT_EQ(std::memcmp(&got, &f, sizeof f), 0);
+    ASSERT_EQ(modelState.graphViews.views[0].kept, 1);
+    for (float got : modelState.graphViews.views[0].axisFactor) EXPECT_EQ(std::memcmp(&got, &f, sizeof f), 0);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "options/options.h"
 #include "app/app.h"
@@ -23,14 +24,15 @@ const std::string MARKER = "►";
 
 std::string fileOptions() {
   char text[64];
-  std::snprintf(text, sizeof text, "%d %d %d %d %d", settings.printerType, settings.printerPort, settings.graphInColor,
-                settings.useDoubleBuffering, settings.angleStep);
+  std::snprintf(text, sizeof text, "%d %d %d %d %d", modelState.settings.printerType, modelState.settings.printerPort,
+                modelState.settings.graphInColor, modelState.settings.useDoubleBuffering,
+                modelState.settings.angleStep);
   return text;
 }
 std::string serialOptions() {
   char text[64];
-  std::snprintf(text, sizeof text, "%d %d %d %d", settings.baudRate, settings.parity, settings.stopBits,
-                settings.dataBits);
+  std::snprintf(text, sizeof text, "%d %d %d %d", modelState.settings.baudRate, modelState.settings.parity,
+                modelState.settings.stopBits, modelState.settings.dataBits);
   return text;
 }
 std::string repeat(const std::string &key, int times) {
@@ -73,7 +75,7 @@ TEST_F(OptionsTest, DisplayShowsTheOptionsUntilAKey) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
     start(dumps.at("shown") + "x");
-    settings = c.options;
+    modelState.settings = c.options;
     displayOptions();
     ScreenDump shown = dumps["shown"];
     EXPECT_EQ(cells(shown, 20, 4, 41), "╔" + repeat("═", 39) + "╗");
@@ -165,9 +167,10 @@ TEST_F(OptionsTest, PortDialogAsksSerialQuestionsOnlyForACOMPort) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
     start(c.script + dumps.at("after") + "<Esc>");
-    settings.baudRate = 3, settings.parity = 2, settings.stopBits = 1, settings.dataBits = 0;
+    modelState.settings.baudRate = 3, modelState.settings.parity = 2, modelState.settings.stopBits = 1,
+    modelState.settings.dataBits = 0;
     editOptions();
-    EXPECT_EQ(settings.printerPort, c.port);
+    EXPECT_EQ(modelState.settings.printerPort, c.port);
     EXPECT_EQ(serialOptions(), c.serial);
     // The dialogs are gone and the options window shows the port.
     ScreenDump after = dumps["after"];
@@ -222,7 +225,7 @@ TEST_F(OptionsTest, AngleStepFieldKeepsWithinItsLimits) {
     SCOPED_TRACE(c.line);
     start(c.script + dumps.at("after") + "<Esc>");
     editOptions();
-    EXPECT_EQ(settings.angleStep, c.expected);
+    EXPECT_EQ(modelState.settings.angleStep, c.expected);
     ScreenDump after = dumps["after"];
     EXPECT_EQ(cells(after, VALUE_COL, FIRST_ROW + 4, 2), c.shown);
     EXPECT_EQ(cells(after, MARKER_COL, FIRST_ROW + 4, 1), MARKER);

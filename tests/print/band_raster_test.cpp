@@ -10,14 +10,14 @@ constexpr int DRAFT9 = 0, HIGH9 = 1, DRAFT24 = 2, MEDIUM24 = 3, HIGH24 = 4;
 
 // The band of raster row y in the current mode.
 void bandOf(int y, int *first, int *last) {
-  int rows = 8 * printJob.mode->passes;
+  int rows = 8 * printState.printJob.mode->passes;
   *first = (y - 1) / rows * rows + 1;
   *last = *first + rows - 1;
 }
 
 int setBits() {
   int count = 0;
-  for (auto &plane : bandBuffer)
+  for (auto &plane : printState.bandBuffer)
     for (uint8_t byte : plane) count += __builtin_popcount(byte);
   return count;
 }
@@ -50,11 +50,11 @@ TEST_F(BandRasterTest, DotPlacementInEachLayout) {
     int first, last;
     bandOf(c.y, &first, &last);
     plotDot(37, c.y, first, last);
-    EXPECT_EQ(bandBuffer[c.plane][37], 1 << c.bit);
+    EXPECT_EQ(printState.bandBuffer[c.plane][37], 1 << c.bit);
     EXPECT_EQ(setBits(), 1);
     // The band before and the band after take nothing of it.
-    plotDot(37, c.y, first - 8 * printJob.mode->passes, first - 1);
-    plotDot(37, c.y, last + 1, last + 8 * printJob.mode->passes);
+    plotDot(37, c.y, first - 8 * printState.printJob.mode->passes, first - 1);
+    plotDot(37, c.y, last + 1, last + 8 * printState.printJob.mode->passes);
     EXPECT_EQ(setBits(), 1);
   }
 }
@@ -63,8 +63,8 @@ TEST_F(BandRasterTest, RowZeroAndColumnsOffTheRasterAreDropped) {
   for (int mode : {DRAFT9, HIGH24}) {
     SCOPED_TRACE(mode);
     useMode(mode);
-    std::memset(bandBuffer, 0, sizeof bandBuffer);
-    int width = printJob.mode->rasterWidth;
+    std::memset(printState.bandBuffer, 0, sizeof printState.bandBuffer);
+    int width = printState.printJob.mode->rasterWidth;
     plotDot(5, 0, 1, 8);  // row 0 lies above band 0
     plotDot(-1, 1, 1, 8);
     plotDot(width, 1, 1, 8);
@@ -108,7 +108,7 @@ TEST_F(BandRasterTest, SegmentsInABand) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
     useMode(c.mode);
-    std::memset(bandBuffer, 0, sizeof bandBuffer);
+    std::memset(printState.bandBuffer, 0, sizeof printState.bandBuffer);
     bandLine(c.x1, c.y1, c.x2, c.y2, c.first, c.last);
     EXPECT_EQ(dotsText(bandDots(c.first)), c.dots);
   }

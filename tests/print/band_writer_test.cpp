@@ -11,15 +11,17 @@ constexpr int DRAFT9 = 0, HIGH9 = 1, DRAFT24 = 2, MEDIUM24 = 3, HIGH24 = 4;
 // A band with a different byte in every column of every plane.
 void fillBand() {
   for (int p = 0; p < BAND_PLANES; p++)
-    for (int x = 0; x < BAND_COLUMNS; x++) bandBuffer[p][x] = static_cast<uint8_t>(x * 7 + p * 85 + x / 256);
+    for (int x = 0; x < BAND_COLUMNS; x++) printState.bandBuffer[p][x] = static_cast<uint8_t>(x * 7 + p * 85 + x / 256);
 }
 
-std::string plane(int p, int width) { return std::string(reinterpret_cast<const char *>(bandBuffer[p]), width); }
+std::string plane(int p, int width) {
+  return std::string(reinterpret_cast<const char *>(printState.bandBuffer[p]), width);
+}
 
 std::string columns(int width) {
   std::string out;
   for (int x = 0; x < width; x++)
-    for (int p = 0; p < BAND_PLANES; p++) out.push_back(static_cast<char>(bandBuffer[p][x]));
+    for (int p = 0; p < BAND_PLANES; p++) out.push_back(static_cast<char>(printState.bandBuffer[p][x]));
   return out;
 }
 }  // namespace
@@ -44,7 +46,7 @@ TEST_F(BandWriterTest, EachWriterSendsItsBand) {
     SCOPED_TRACE(c.line);
     useMode(c.mode);
     ASSERT_EQ(openPrinterPort(0) & LPT_STATUS_IO_ERROR, 0);
-    EXPECT_EQ(printJob.mode->sendBand(), 0);
+    EXPECT_EQ(printState.printJob.mode->sendBand(), 0);
     std::string sent = received(0);
     EXPECT_EQ(sent.size(), c.bytes.size());
     EXPECT_TRUE(sent == c.bytes);
@@ -75,7 +77,7 @@ TEST_F(BandWriterTest, EscapeStopsABandAtOnceAndOtherKeysAreSwallowed) {
     SCOPED_TRACE(c.line);
     useMode(c.mode, 0, c.script);
     openPrinterPort(0);
-    EXPECT_EQ(printJob.mode->sendBand(), c.result);
+    EXPECT_EQ(printState.printJob.mode->sendBand(), c.result);
     EXPECT_EQ(received(0).size(), c.bytesSent);
     EXPECT_EQ(readKey(), c.keyAfter);
     std::filesystem::remove(portFile(0));

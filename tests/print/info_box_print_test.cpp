@@ -11,6 +11,8 @@
 #include "print_fixture.h"
 #include "view/info_overlay.h"
 #include "view/view_fixture.h"
+#include "model/model_state.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ class InfoBoxPrintTest : public ViewFixture {
   void SetUp() override {
     ViewFixture::SetUp();
     resetPrinterPorts();  // lpt1.prn in the test's directory
-    resetPrinting();
+    resetPrintState();
   }
   void TearDown() override {
     resetPrinterPorts();
@@ -31,9 +33,9 @@ class InfoBoxPrintTest : public ViewFixture {
     std::filesystem::remove(dir / "lpt1.prn");
     startScript(keysBefore + "p" + keys("<Down>", entry) + "<Enter><Esc>");
     loadCurrent(graphLines({explicitSurface("X*Y")}));
-    settings.printerType = static_cast<int16_t>(printerType);
-    settings.printerPort = 0;
-    settings.graphInColor = 1;
+    modelState.settings.printerType = static_cast<int16_t>(printerType);
+    modelState.settings.printerPort = 0;
+    modelState.settings.graphInColor = 1;
     graphingMode();
     *bytes = readWholeFile(dir / "lpt1.prn");
     int printer = PREVIEW_UNKNOWN_PRINTER;
@@ -51,8 +53,8 @@ class InfoBoxPrintTest : public ViewFixture {
     prepareGraph();
     graph()->azimuth = static_cast<int16_t>(azimuth);
     selectPrintMode(findPrintMode(printerType, entry));
-    viewState.maxX = printJob.mode->rasterWidth;
-    viewState.maxY = printJob.mode->rasterHeight;
+    viewLayerState.view.maxX = printState.printJob.mode->rasterWidth;
+    viewLayerState.view.maxY = printState.printJob.mode->rasterHeight;
     computeView();
     int scaleX, scaleY;
     infoBoxScale(&scaleX, &scaleY);

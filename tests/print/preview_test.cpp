@@ -51,7 +51,7 @@ TEST_F(PreviewTest, APagePrintedInEachModeComesBackDotForDot) {
   for (int mode = 0; mode < PRINT_MODE_COUNT; mode++) {
     SCOPED_TRACE(mode);
     useMode(mode);
-    const PrintMode &m = *printJob.mode;
+    const PrintMode &m = *printState.printJob.mode;
     int w = m.rasterWidth - 1, h = m.rasterHeight;
     // A frame round the raster, its diagonals and a few short strokes.
     const Segment segments[] = {{0, 1, w, 1},
@@ -179,7 +179,7 @@ TEST_F(PreviewTest, PagesAreWrittenAsPngPictures) {
   for (int b = 0; b < PAGE_BANDS; b++) {
     clearBand();
     bandLine(0, 1, 2879, 1296, b * 24 + 1, b * 24 + 24);
-    ASSERT_EQ(printJob.mode->sendBand(), 0);
+    ASSERT_EQ(printState.printJob.mode->sendBand(), 0);
   }
   ejectPage();
   closePrinterPort();

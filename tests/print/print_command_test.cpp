@@ -11,6 +11,8 @@
 #include "print_fixture.h"
 #include "tui/field_screen.h"
 #include "view/view_fixture.h"
+#include "model/model_state.h"
+#include "view/view_state.h"
 
 namespace {
 constexpr int DRAFT9 = 0, HIGH9 = 1, DRAFT24 = 2, MEDIUM24 = 3, HIGH24 = 4;
@@ -62,7 +64,7 @@ class PrintCommandTest : public ViewFixture {
   void SetUp() override {
     ViewFixture::SetUp();
     resetPrinterPorts();  // lpt1.prn .. com4.prn in the test's directory
-    resetPrinting();
+    resetPrintState();
   }
   void TearDown() override {
     resetPrinterPorts();
@@ -77,16 +79,16 @@ class PrintCommandTest : public ViewFixture {
     saveCells(1, 1, SCREEN_COLS, SCREEN_ROWS, screenCopy);
     clearWindow();  // what graphing mode left in the text cells does not matter
     prepareGraph();
-    viewState.maxX = static_cast<int16_t>(getmaxx());
-    viewState.maxY = static_cast<int16_t>(getmaxy());
+    viewLayerState.view.maxX = static_cast<int16_t>(getmaxx());
+    viewLayerState.view.maxY = static_cast<int16_t>(getmaxy());
     computeView();
-    setgraphmode(graphMode);
+    setgraphmode(viewLayerState.graphMode);
   }
   void print(int printerType, int port, const std::string &script, int showAxes = 1) {
     std::string error;
     ASSERT_EQ(startHeadless(script, &error), 1) << error;  // startScript would drop the graphs
-    settings.printerType = static_cast<int16_t>(printerType);
-    settings.printerPort = static_cast<int16_t>(port);
+    modelState.settings.printerType = static_cast<int16_t>(printerType);
+    modelState.settings.printerPort = static_cast<int16_t>(port);
     printGraph(screenCopy, showAxes);
   }
   // The default destination of a port: lpt1.prn .. com4.prn here.
@@ -109,9 +111,9 @@ class PrintCommandTest : public ViewFixture {
   // The command has put the screen back: graphics on, the view at its size.
   void expectScreenBack() const {
     EXPECT_EQ(graphicsActive(), 1);
-    EXPECT_EQ(viewState.maxX, getmaxx());
-    EXPECT_EQ(viewState.maxY, getmaxy());
-    EXPECT_EQ(viewState.centreX, getmaxx() / 2);
+    EXPECT_EQ(viewLayerState.view.maxX, getmaxx());
+    EXPECT_EQ(viewLayerState.view.maxY, getmaxy());
+    EXPECT_EQ(viewLayerState.view.centreX, getmaxx() / 2);
     EXPECT_EQ(printerPortOpen(), 0);
   }
 };
@@ -250,7 +252,7 @@ TEST_F(PrintCommandTest, PrintsWithTheHeapExhausted) {
   print(Star9Pin, 0, "<Enter>");
   std::string withMemory = portBytes(0);
   std::filesystem::remove(portPath(0));
-  setgraphmode(graphMode);
+  setgraphmode(viewLayerState.graphMode);
   long used = usedMemory();
   setPoolCapacity(used);
   print(Star9Pin, 0, "<Enter>");
@@ -281,8 +283,8 @@ TEST_F(PrintCommandTest, ThePrintedPageIsThePictureOnTheScreen) {
     std::string screenPng = (dumps.dir / "screen.png").string();
     startScript("<Right><Right><Up><picture:" + screenPng + ">p" + downs(c.entry) + "<Enter><Esc>");
     loadCurrent(graphLines({explicitSurface("X*Y"), explicitSurface("0.3*SIN(3*X)*COS(2*Y)", 6, "-0.5", "0.5")}));
-    settings.printerType = static_cast<int16_t>(c.printerType);
-    settings.printerPort = 0;
+    modelState.settings.printerType = static_cast<int16_t>(c.printerType);
+    modelState.settings.printerPort = 0;
     std::filesystem::remove(portPath(0));
     graphingMode();
 
@@ -336,7 +338,7 @@ TEST_F(PrintCommandTest, ThePrintedPageIsThePictureOnTheScreen) {
     EXPECT_EQ(dotsOffTheLines, 0);
     EXPECT_EQ(pixelsNotPrinted, 0);
     // Graphing mode has its own view back.
-    EXPECT_EQ(viewState.maxX, sMaxX);
+    EXPECT_EQ(viewLayerState.view.maxX, sMaxX);
     releaseAllGraphs();  // the next script starts with no graphs
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "platform/ports/printer_port.h"
 #include "print/print.h"
@@ -32,11 +33,11 @@ inline std::string hexBytes(const char *text) {
 // 24-pin planes stack them.
 inline Dots bandDots(int first) {
   Dots dots;
-  const PrintMode &m = *printJob.mode;
+  const PrintMode &m = *printState.printJob.mode;
   for (int p = 0; p < m.passes; p++) {
     for (int x = 0; x < m.rasterWidth; x++) {
       for (int bit = 0; bit < 8; bit++) {
-        if (!(bandBuffer[p][x] & (1 << bit))) continue;
+        if (!(printState.bandBuffer[p][x] & (1 << bit))) continue;
         int r = m.printerType == Star9Pin ? (7 - bit) * m.passes + p : p * 8 + (7 - bit);
         dots.insert({x, first + r});
       }
@@ -57,7 +58,7 @@ class PrintFixture : public testing::Test {
       std::string spec = std::string(portName(port)) + "=" + portFile(port);
       ASSERT_EQ(setPortDestination(spec.c_str()), 1);
     }
-    resetPrinting();
+    resetPrintState();
     resetSettings();
     startScript("");
   }
@@ -74,8 +75,8 @@ class PrintFixture : public testing::Test {
   void useMode(int modeIndex, int port = 0, const std::string &script = "") {
     startScript(script);
     selectPrintMode(&printModes[modeIndex]);
-    printJob.printerPort = static_cast<int16_t>(port);
-    settings.printerType = printModes[modeIndex].printerType;
-    settings.printerPort = static_cast<int16_t>(port);
+    printState.printJob.printerPort = static_cast<int16_t>(port);
+    modelState.settings.printerType = printModes[modeIndex].printerType;
+    modelState.settings.printerPort = static_cast<int16_t>(port);
   }
 };

@@ -48,7 +48,7 @@ TEST_F(PrinterFailureTest, AFailingPrinterShowsPrinterErrorOnceAndStopsTheJob) {
     sendTo(c.port, "/dev/full");
     useMode(c.mode, c.port, boxDumps());
     ASSERT_EQ(initPrinter(), 0);
-    EXPECT_EQ(printJob.mode->sendBand(), c.bandResult);
+    EXPECT_EQ(printState.printJob.mode->sendBand(), c.bandResult);
     EXPECT_EQ(std::filesystem::exists(firstBox), c.bandResult == PRINT_ABORTED);
     ejectPage();
     EXPECT_NE(readWholeFile(firstBox).find("Printer error"), std::string::npos);
@@ -84,7 +84,7 @@ TEST_F(PrinterFailureTest, APrinterThatTakesNoBytes) {
     useMode(HIGH24, c.port, c.keys + boxDumps() + "x");
     ASSERT_EQ(initPrinter(), 0);
     if (c.timeoutMs >= 0) setPortTimeoutMs(c.timeoutMs);
-    EXPECT_EQ(printJob.mode->sendBand(), PRINT_ABORTED);
+    EXPECT_EQ(printState.printJob.mode->sendBand(), PRINT_ABORTED);
     ejectPage();
     EXPECT_EQ(closePrinterPort(), c.status);
     EXPECT_EQ(std::filesystem::exists(firstBox), c.box);

@@ -6,6 +6,7 @@
 
 #include "io/graph_fixture.h"
 #include "surface/surface_commands.h"
+#include "model/model_state.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(PredefinedTest, EverySolidWritesItsEquationsAndRanges) {
 
     ASSERT_EQ(addSurface(), 1);
     EXPECT_EQ(newSurface(), c.expected);
-    EXPECT_EQ(graphTable.currentSurface, 1);
+    EXPECT_EQ(modelState.graphTable.currentSurface, 1);
     const std::vector<std::string> &prompts = PROMPTS[c.solid];
     ASSERT_EQ(c.answers.size(), prompts.size());
     for (size_t i = 0; i < prompts.size(); i++)
@@ -118,7 +119,7 @@ TEST_F(PredefinedTest, EscInTheSolidOrPartListGivesUpTheNewSurface) {
        {std::string("<Esc>"), std::string("<Enter><Esc>"), keys("<Down>", 4) + "<Enter><Down><Esc>"}) {
     SCOPED_TRACE(cancel);
     startWithGraphs(ONE_GRAPH, 0, PREDEFINED + cancel);
-    graphTable.modified = 0;
+    modelState.graphTable.modified = 0;
     std::string before = describeGraphs(), screen = screenText();
     long used = usedMemory();
     EXPECT_EQ(addSurface(), 0);
@@ -126,8 +127,8 @@ TEST_F(PredefinedTest, EscInTheSolidOrPartListGivesUpTheNewSurface) {
     EXPECT_EQ(currentGraphRecord()->surfaces[1], nullptr);
     EXPECT_EQ(usedMemory(), used);  // the record and the default texts are released
     EXPECT_EQ(screenText(), screen);
-    EXPECT_EQ(graphTable.currentSurface, 0);
-    EXPECT_EQ(graphTable.modified, 0);
+    EXPECT_EQ(modelState.graphTable.currentSurface, 0);
+    EXPECT_EQ(modelState.graphTable.modified, 0);
     releaseAllGraphs();
   }
 }

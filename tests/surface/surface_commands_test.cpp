@@ -6,6 +6,7 @@
 
 #include "io/graph_fixture.h"
 #include "surface/surface_commands.h"
+#include "model/model_state.h"
 
 namespace {
 
@@ -65,13 +66,13 @@ TEST_F(SurfaceCommandsTest, RefusalsComeBeforeAnyList) {
     Dumps dumps;
     // The script has no key for a list: showing one would end the run.
     startWithGraphs(graphWith(c.surfaces < 0 ? 1 : c.surfaces), c.surfaces < 0 ? -1 : 0, "<wait>" + dumps.at("box"));
-    graphTable.modified = 0;
+    modelState.graphTable.modified = 0;
     std::string before = describeGraphs(), screen = screenText();
     c.command();
     EXPECT_EQ(messageRow(dumps["box"], c.message), framed(c.message));
     EXPECT_EQ(describeGraphs(), before);
     EXPECT_EQ(screenText(), screen);
-    EXPECT_EQ(graphTable.modified, 0);
+    EXPECT_EQ(modelState.graphTable.modified, 0);
     releaseAllGraphs();
   }
 }
@@ -79,7 +80,7 @@ TEST_F(SurfaceCommandsTest, RefusalsComeBeforeAnyList) {
 TEST_F(SurfaceCommandsTest, AddedSurfaceTakesTheNextSlotWithAnEmptyNameAndTurnsTheView) {
   // "z = f(x,y)" added to a graph of flat surfaces; the editor is left at once.
   startWithGraphs(graphWith(2), 0, "<Down><Enter><Esc>");
-  graphTable.modified = 0;
+  modelState.graphTable.modified = 0;
   Graph *g = currentGraphRecord();
   EXPECT_EQ(g->elevation, 0);
   EXPECT_EQ(addSurface(), 1);
@@ -88,25 +89,25 @@ TEST_F(SurfaceCommandsTest, AddedSurfaceTakesTheNextSlotWithAnEmptyNameAndTurnsT
   EXPECT_EQ(g->surfaces[2]->type, ExplicitSurface);
   EXPECT_STREQ(g->surfaces[2]->hText, "0");
   EXPECT_EQ(g->surfaces[2]->xStep, 0.2f);  // the editor computed the steps
-  EXPECT_EQ(graphTable.currentSurface, 2);
+  EXPECT_EQ(modelState.graphTable.currentSurface, 2);
   EXPECT_EQ(g->elevation, 45);
   EXPECT_EQ(g->azimuth, 45);
-  EXPECT_EQ(graphTable.modified, 1);
+  EXPECT_EQ(modelState.graphTable.modified, 1);
   EXPECT_EQ(interiorRow(screenText(), 2), " Surface:");
   EXPECT_EQ(interiorRow(screenText(), 5), " Current equation type:   z = f(x,y)");
 }
 
 TEST_F(SurfaceCommandsTest, EscInTheTypeListAddsNothing) {
   startWithGraphs(graphWith(2), 0, "<Down><Down><Esc>");
-  graphTable.modified = 0;
+  modelState.graphTable.modified = 0;
   std::string before = describeGraphs(), screen = screenText();
   long used = usedMemory();
   EXPECT_EQ(addSurface(), 0);
   EXPECT_EQ(describeGraphs(), before);
   EXPECT_EQ(screenText(), screen);
   EXPECT_EQ(usedMemory(), used);
-  EXPECT_EQ(graphTable.modified, 0);
-  EXPECT_EQ(graphTable.currentSurface, 0);
+  EXPECT_EQ(modelState.graphTable.modified, 0);
+  EXPECT_EQ(modelState.graphTable.currentSurface, 0);
 }
 
 TEST_F(SurfaceCommandsTest, OutOfMemoryForTheRecordOrTheReserveAddsNothing) {
@@ -130,13 +131,13 @@ TEST_F(SurfaceCommandsTest, ChangeMakesTheChosenSurfaceCurrent) {
   startWithGraphs(threeSurfaces(), 0,
                   "<Down><Enter>"
                   "<Down><Esc>");
-  graphTable.modified = 0;
+  modelState.graphTable.modified = 0;
   changeSurface();
-  EXPECT_EQ(graphTable.currentSurface, 1);
+  EXPECT_EQ(modelState.graphTable.currentSurface, 1);
   EXPECT_EQ(interiorRow(screenText(), 2), " Surface: b");
   changeSurface();  // Esc
-  EXPECT_EQ(graphTable.currentSurface, 1);
-  EXPECT_EQ(graphTable.modified, 0);
+  EXPECT_EQ(modelState.graphTable.currentSurface, 1);
+  EXPECT_EQ(modelState.graphTable.modified, 0);
 }
 
 TEST_F(SurfaceCommandsTest, DeleteMovesLaterSurfacesDownAndKeepsTheCurrentOne) {
@@ -156,10 +157,10 @@ TEST_F(SurfaceCommandsTest, DeleteMovesLaterSurfacesDownAndKeepsTheCurrentOne) {
     SCOPED_TRACE(c.line);
     startWithGraphs(threeSurfaces(), 0, keys("<Down>", c.deleted) + "<Enter>");
     Graph *g = currentGraphRecord();
-    graphTable.currentSurface = static_cast<int16_t>(c.current);
+    modelState.graphTable.currentSurface = static_cast<int16_t>(c.current);
     showSurfaceSummary();
     for (int i = 0; i < 3; i++) g->surfaces[i]->meshValid = 1;
-    graphTable.modified = 0;
+    modelState.graphTable.modified = 0;
     // The record, its seven texts and its name are released.
     const Surface *gone = g->surfaces[c.deleted];
     long released = long(sizeof(Surface)) + long(std::strlen(g->surfaceNames[c.deleted])) + 1;
@@ -175,9 +176,9 @@ TEST_F(SurfaceCommandsTest, DeleteMovesLaterSurfacesDownAndKeepsTheCurrentOne) {
     EXPECT_EQ(g->surfaces[2], nullptr);
     EXPECT_EQ(g->surfaceNames[2], nullptr);
     for (int i = 0; i < 2; i++) EXPECT_EQ(g->surfaces[i]->meshValid, i < c.deleted ? 1 : 0) << i;
-    EXPECT_EQ(graphTable.currentSurface, c.expectedCurrent);
+    EXPECT_EQ(modelState.graphTable.currentSurface, c.expectedCurrent);
     EXPECT_EQ(g->elevation, c.view);
-    EXPECT_EQ(graphTable.modified, 1);
+    EXPECT_EQ(modelState.graphTable.modified, 1);
     EXPECT_EQ(usedMemory(), used - released);
     EXPECT_EQ(interiorRow(screenText(), 2), std::string(" Surface: ") + c.names[c.expectedCurrent]);
     releaseAllGraphs();

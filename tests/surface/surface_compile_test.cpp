@@ -13,6 +13,7 @@
 
 #include "expr/compiled_expr.h"
 #include "platform/memory/memory.h"
+#include "model/model_state.h"
 #include "model/records.h"
 #include "model/records_reset.h"
 #include "model/surface_compile.h"
@@ -52,16 +53,15 @@ ChildResult runInChild(Body body) {
 class SurfaceCompileTest : public testing::Test {
  protected:
   void SetUp() override {
-    resetCompiler();
-    resetEvaluator();
+    resetExprState();
     resetRecords();
     std::memset(&graph, 0, sizeof graph);
     std::memset(&surface, 0xA5, sizeof surface);  // a fresh record holds anything
     graph.surfaceCount = 3;
     graph.surfaces[2] = &surface;
-    graphTable.graphs[0] = &graph;
-    graphTable.graphCount = 1;
-    graphTable.currentGraph = 0;
+    modelState.graphTable.graphs[0] = &graph;
+    modelState.graphTable.graphCount = 1;
+    modelState.graphTable.currentGraph = 0;
   }
   void TearDown() override { resetRecords(); }
   void releaseTexts() {

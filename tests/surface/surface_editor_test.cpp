@@ -8,6 +8,7 @@
 #include "io/graph_fixture.h"
 #include "surface/surface_commands.h"
 #include "tui/field_screen.h"
+#include "model/model_state.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(SurfaceEditorTest, EscComputesTheStepsAndMarksTheGraphChanged) {
                   keys("<Down>", 4) + keys("<Del>", 3) + "2 pi<Enter>" + keys("<Down>", 4) + "20<Enter><Esc>");
   Surface *s = current();
   s->meshValid = 1;
-  graphTable.modified = 0;
+  modelState.graphTable.modified = 0;
   editSurface();
   EXPECT_STREQ(s->xMaxText, "2PI");
   EXPECT_EQ(s->dataPoints, 20);
@@ -185,18 +186,18 @@ TEST_F(SurfaceEditorTest, EscComputesTheStepsAndMarksTheGraphChanged) {
   EXPECT_EQ(s->xStep, static_cast<float>((static_cast<float>(2 * 3.1415926535) - -1.0f) / 20.0f));
   EXPECT_EQ(s->yStep, 0.1f);
   EXPECT_EQ(s->meshValid, 0);
-  EXPECT_EQ(graphTable.modified, 1);
+  EXPECT_EQ(modelState.graphTable.modified, 1);
 }
 
 TEST_F(SurfaceEditorTest, EscAtOnceStillMarksTheChangeAndTheStaleMesh) {
   startWithGraphs(sixGraphs(), 0, "<Esc>");
   current()->meshValid = 1;
-  graphTable.modified = 0;
+  modelState.graphTable.modified = 0;
   std::string before = describeGraphs();
   editSurface();
   EXPECT_EQ(describeGraphs(), before);
   EXPECT_EQ(current()->meshValid, 0);
-  EXPECT_EQ(graphTable.modified, 1);
+  EXPECT_EQ(modelState.graphTable.modified, 1);
 }
 
 TEST_F(SurfaceEditorTest, DataPointsSetTheYGridOnlyForTwoParameterTypes) {
@@ -227,7 +228,7 @@ TEST_F(SurfaceEditorTest, NumbersNamesAndCentreAreStoredAndRedrawn) {
                       "5<Enter><Down>-2.5<Enter><Down>.25<Esc><Esc>");
   editSurface();
   Surface *s = current();
-  EXPECT_STREQ(graphTable.graphNames[5], "Bowl");
+  EXPECT_STREQ(modelState.graphTable.graphNames[5], "Bowl");
   EXPECT_STREQ(currentGraphRecord()->surfaceNames[0], "top");
   EXPECT_EQ(s->xSkip, 3);
   EXPECT_EQ(s->ySkip, 5);
@@ -244,7 +245,7 @@ TEST_F(SurfaceEditorTest, NumbersNamesAndCentreAreStoredAndRedrawn) {
 TEST_F(SurfaceEditorTest, EscInANameFieldRedrawsTheOldNameWhole) {
   startWithGraphs(sixGraphs(), 0, "<Right><Right> and a longer name<Esc>");
   editSurface();
-  EXPECT_STREQ(graphTable.graphNames[0], "G1");
+  EXPECT_STREQ(modelState.graphTable.graphNames[0], "G1");
   EXPECT_EQ(interiorRow(screenText(), 1), " Graph: G1");
 }
 
@@ -263,8 +264,8 @@ TEST_F(SurfaceEditorTest, WithoutACurrentSurfaceThereIsNothingToEdit) {
   EXPECT_EQ(messageRow(dumps["empty"], "No current surface"), framed("No current surface"));
   EXPECT_EQ(interiorRow(summary, 1), " Graph: Empty");
   for (int r = 2; r <= 17; r++) EXPECT_EQ(interiorRow(summary, r), "") << r;
-  EXPECT_EQ(graphTable.currentSurface, -1);
-  EXPECT_EQ(graphTable.modified, 0);
+  EXPECT_EQ(modelState.graphTable.currentSurface, -1);
+  EXPECT_EQ(modelState.graphTable.modified, 0);
 }
 
 }  // namespace

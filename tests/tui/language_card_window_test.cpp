@@ -107,8 +107,6 @@ TEST(LanguageCardWindow, FieldsWithoutTheHelpIgnoreF1) {
   }
 }
 
-bool operator==(const TextInfo &a, const TextInfo &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 TEST(LanguageCardWindow, PagesShowEveryLineOfTheCardOnce) {
   constexpr int MAX_PAGES = 4;
   Dumps d;

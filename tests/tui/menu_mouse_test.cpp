@@ -28,7 +28,7 @@ class MenuMouseTest : public testing::Test {
     drawDesktop();
     setUpMainMenu();
     MenuHandler handlers[] = {choose<0>, choose<1>, choose<2>, choose<3>, choose<4>};
-    for (int i = 0; i < 5; i++) menuTable.titles[1].handlers[i] = handlers[i];
+    for (int i = 0; i < 5; i++) tuiState.menuTable.titles[1].handlers[i] = handlers[i];
     chosen = -1;
   }
   std::string screenAt(const std::string &name) const { return "<screen:" + (dir / name).string() + ">"; }

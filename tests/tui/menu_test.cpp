@@ -25,9 +25,9 @@ class MenuTest : public testing::Test {
 TEST_F(MenuTest, TitlesAreSpacedFourColumnsApart) {
   start("");
   int columns[5];
-  for (int i = 0; i < 5; i++) columns[i] = menuTable.titles[i].column;
+  for (int i = 0; i < 5; i++) columns[i] = tuiState.menuTable.titles[i].column;
   EXPECT_EQ(std::vector<int>(columns, columns + 5), (std::vector<int>{2, 11, 22, 32, 43}));
-  EXPECT_EQ(menuTable.titles[3].entryWidth, 10);
+  EXPECT_EQ(tuiState.menuTable.titles[3].entryWidth, 10);
   EXPECT_EQ(screenRow(1).substr(0, 48), " About    Surface    Graphs    Options    Quit  ");
   EXPECT_EQ(cellAttribute(1, 1), ATTR_BAR_BLANK);
   EXPECT_EQ(cellAttribute(2, 1), ATTR_HOT);
@@ -56,16 +56,16 @@ TEST_F(MenuTest, PullDownWrapsAndTakesHotLetters) {
   chosenCount = 0;
   // Up from the first entry of Surface lands on Graph, the last; 'a' picks Add at once.
   start("<Up><Enter>");
-  menuTable.titles[1].handlers[4] = countChoice;
+  tuiState.menuTable.titles[1].handlers[4] = countChoice;
   runPullDown(1);
   EXPECT_EQ(chosenCount, 1);
   start("<Down><Down>a");
-  menuTable.titles[1].handlers[0] = countChoice;
+  tuiState.menuTable.titles[1].handlers[0] = countChoice;
   runPullDown(1);
   EXPECT_EQ(chosenCount, 2);
   // In a one-entry menu both Up and Down keep the entry.
   start("<Up><Down><Enter>");
-  menuTable.titles[4].handlers[0] = countChoice;
+  tuiState.menuTable.titles[4].handlers[0] = countChoice;
   runPullDown(4);
   EXPECT_EQ(chosenCount, 3);
 }
@@ -84,7 +84,7 @@ TEST_F(MenuTest, LeftAndRightOpenTheNeighbourWrappingAroundTheBar) {
 
 TEST_F(MenuTest, ANullHandlerDoesNothing) {
   start("<Enter>");
-  menuTable.titles[2].handlers[0] = nullptr;
+  tuiState.menuTable.titles[2].handlers[0] = nullptr;
   std::string before = screenText();
   EXPECT_EQ(runPullDown(2), 2);
   EXPECT_EQ(screenText().substr(100), before.substr(100));

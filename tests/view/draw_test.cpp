@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "view/view_fixture.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -107,8 +108,8 @@ TEST_F(DrawTest, HeightColoursRunFromRedAtTheBottomToWhiteAtTheTop) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
-    viewState.zLow = c.zLow;
-    viewState.colourFactor = c.colourFactor;
+    viewLayerState.view.zLow = c.zLow;
+    viewLayerState.view.colourFactor = c.colourFactor;
     EXPECT_EQ(heightColour(c.h), c.colour);
   }
 }
@@ -118,9 +119,9 @@ TEST_F(DrawTest, EachSegmentTakesTheColourOfItsHigherEnd) {
   const float heights[2][3] = {{0, 3, 1}, {2, 0.5f, 0}};
   for (int i = 0; i < 2; i++)
     for (int j = 0; j < 3; j++) meshBuffer(0)->z[i][j] = heights[i][j];
-  viewState.zLow = 0;
-  viewState.colourFactor = 4;  // heights 0..3
-  viewState.useColour = 1;
+  viewLayerState.view.zLow = 0;
+  viewLayerState.view.colourFactor = 4;  // heights 0..3
+  viewLayerState.view.useColour = 1;
   drawSurface(graph(), 0);
   EXPECT_EQ(drawingLog.calls, (std::vector<std::string>{
                                   "M 0,0", "C 15", "L 1,0", "C 15", "L 2,0",  // row 0: 0 3 1
@@ -131,7 +132,7 @@ TEST_F(DrawTest, EachSegmentTakesTheColourOfItsHigherEnd) {
                               }));
 
   drawingLog = DrawingLog{};
-  viewState.useColour = 0;
+  viewLayerState.view.useColour = 0;
   drawSurface(graph(), 0);
   EXPECT_EQ(countCalls("C "), 0);
   EXPECT_EQ(countCalls("L "), 7);
@@ -181,13 +182,13 @@ TEST_F(DrawTest, AxesRunFromTheOriginToTheTipsWithCirclesAndLetters) {
         "text 150,264 x", "text 492,264 y", "text 320,40 z"}},
   };
   graph()->radius = 1.0f;
-  viewState.maxX = 639;
-  viewState.maxY = 349;
+  viewLayerState.view.maxX = 639;
+  viewLayerState.view.maxY = 349;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
     graph()->elevation = static_cast<int16_t>(c.elevation);
     graph()->azimuth = static_cast<int16_t>(c.azimuth);
-    viewState.showLabels = static_cast<int16_t>(c.labels);
+    viewLayerState.view.showLabels = static_cast<int16_t>(c.labels);
     computeView();
     computeCoefficients();
     drawingLog = DrawingLog{};
@@ -200,10 +201,10 @@ TEST_F(DrawTest, AFrameDrawsTheAxesThenEverySurfaceAndProjectsOnlyWhenAsked) {
   releaseAllGraphs();
   loadCurrent(graphLines({explicitSurface("X", 1), explicitSurface("Y", 2)}));
   prepareGraph();
-  viewState.maxX = 639;
-  viewState.maxY = 349;
+  viewLayerState.view.maxX = 639;
+  viewLayerState.view.maxY = 349;
   computeView();
-  viewState.reproject = 1;
+  viewLayerState.view.reproject = 1;
   drawFrame();
   std::vector<std::string> first = drawingLog.calls;
   ASSERT_EQ(first.size(), 4u + 2 * 2 * 2 + 2 * 3 * 3);  // axes; 2 rows and 2 columns of 2 nodes; 3 and 3 of 3
@@ -215,24 +216,24 @@ TEST_F(DrawTest, AFrameDrawsTheAxesThenEverySurfaceAndProjectsOnlyWhenAsked) {
 
   // Without reproject the stored positions are drawn as they are.
   meshBuffer(0)->sx[0][0] = 7;
-  viewState.reproject = 0;
+  viewLayerState.view.reproject = 0;
   drawingLog = DrawingLog{};
   drawFrame();
   EXPECT_EQ(drawingLog.calls[4].substr(0, 4), "M 7,");
-  viewState.reproject = 1;
+  viewLayerState.view.reproject = 1;
   drawingLog = DrawingLog{};
   drawFrame();
   EXPECT_EQ(drawingLog.calls, first);
 
   // Monochrome with the axes hidden sets no colour at all; hidden surfaces
   // draw nothing of their own.
-  viewState.showAxes = 0;
+  viewLayerState.view.showAxes = 0;
   drawingLog = DrawingLog{};
   drawFrame();
   EXPECT_EQ(countCalls("C "), 0);
   EXPECT_EQ(drawingLog.calls.size(), first.size() - 4);
-  viewState.showAxes = 1;
-  viewState.showGraph = 0;
+  viewLayerState.view.showAxes = 1;
+  viewLayerState.view.showGraph = 0;
   drawingLog = DrawingLog{};
   drawFrame();
   EXPECT_EQ(drawingLog.calls, std::vector<std::string>(first.begin(), first.begin() + 4));

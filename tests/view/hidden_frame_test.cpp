@@ -4,6 +4,7 @@
 // behind it is not, and the axes are hidden like the rest.
 #include "view/hidden_frame.h"
 #include "view/view_fixture.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -16,16 +17,16 @@ class HiddenFrameTest : public ViewFixture {
     prepareGraph();
     graph()->azimuth = static_cast<int16_t>(azimuth);
     graph()->elevation = static_cast<int16_t>(elevation);
-    setgraphmode(graphMode);
-    viewState.maxX = static_cast<int16_t>(getmaxx());
-    viewState.maxY = static_cast<int16_t>(getmaxy());
+    setgraphmode(viewLayerState.graphMode);
+    viewLayerState.view.maxX = static_cast<int16_t>(getmaxx());
+    viewLayerState.view.maxY = static_cast<int16_t>(getmaxy());
     computeView();
-    viewState.showAxes = static_cast<int16_t>(showAxes);
+    viewLayerState.view.showAxes = static_cast<int16_t>(showAxes);
   }
   // The lit pixels of a frame drawn with hidden lines on or off.
   std::vector<bool> frame(int hidden) {
-    viewState.hiddenLines = static_cast<int16_t>(hidden);
-    viewState.reproject = 1;
+    viewLayerState.view.hiddenLines = static_cast<int16_t>(hidden);
+    viewLayerState.view.reproject = 1;
     cleardevice();
     drawFrame();
     const GraphicsModeInfo &mode = graphicsMode();
@@ -101,11 +102,11 @@ TEST_F(HiddenFrameTest, WhatIsInFrontIsDrawnAndWhatIsBehindIsNot) {
 // beyond its surface they show.
 TEST_F(HiddenFrameTest, AxesAreHiddenBySurfaces) {
   show(graphLines({sphere()}), 45, 45, 1);
-  viewState.showGraph = 0;
+  viewLayerState.view.showGraph = 0;
   std::vector<bool> axesOnly = frame(0);
-  viewState.showGraph = 1;
+  viewLayerState.view.showGraph = 1;
   std::vector<bool> both = frame(1);
-  viewState.showAxes = 0;
+  viewLayerState.view.showAxes = 0;
   std::vector<bool> sphereOnly = frame(1);
   int axisPixels = 0, axisShown = 0;
   for (size_t k = 0; k < axesOnly.size(); k++) {

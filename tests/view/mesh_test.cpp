@@ -7,6 +7,7 @@
 
 #include "graphing/graphing_mode.h"
 #include "view/view_fixture.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -101,9 +102,9 @@ TEST_F(MeshTest, PreparingGivesRadiusAtLeastOneAndTheHeightRangeOfAllSurfaces) {
     loadCurrent(graphLines(c.surfaces));
     prepareGraph();
     EXPECT_FLOAT_EQ(graph()->radius, c.radius);
-    EXPECT_FLOAT_EQ(viewState.zLow, c.zLow);
-    EXPECT_FLOAT_EQ(viewState.zHigh, c.zHigh);
-    EXPECT_FLOAT_EQ(viewState.colourFactor, c.colourFactor);
+    EXPECT_FLOAT_EQ(viewLayerState.view.zLow, c.zLow);
+    EXPECT_FLOAT_EQ(viewLayerState.view.zHigh, c.zHigh);
+    EXPECT_FLOAT_EQ(viewLayerState.view.colourFactor, c.colourFactor);
     for (int k = 0; k < graph()->surfaceCount; k++) EXPECT_EQ(surface(k)->meshValid, 1);
     releaseAllGraphs();
   }
@@ -169,8 +170,8 @@ TEST_F(MeshTest, NodesThatAreNotFiniteFloatsAreLeftOutAndTheRestDraws) {
 TEST_F(MeshTest, ProjectionPutsEveryNodeWhereTheViewTransformDoes) {
   loadCurrent(graphLines({explicitSurface("SIN(3X)*COS(2Y)", 20)}));
   prepareGraph();
-  viewState.maxX = 639;
-  viewState.maxY = 349;
+  viewLayerState.view.maxX = 639;
+  viewLayerState.view.maxY = 349;
   struct Case {
     int line;
     int elevation, azimuth;
@@ -185,7 +186,7 @@ TEST_F(MeshTest, ProjectionPutsEveryNodeWhereTheViewTransformDoes) {
     SCOPED_TRACE(c.line);
     graph()->elevation = static_cast<int16_t>(c.elevation);
     graph()->azimuth = static_cast<int16_t>(c.azimuth);
-    viewState.axisFactor[AXIS_Z] = c.factorZ;
+    viewLayerState.view.axisFactor[AXIS_Z] = c.factorZ;
     computeView();
     computeCoefficients();
     projectSurface(graph(), 0);

@@ -15,6 +15,7 @@
 #include "view/mesh.h"
 #include "view/view_state.h"
 #include "view/wire_frame.h"
+#include "model/model_state.h"
 
 // The wire frame's drawing calls as text: "M x,y", "L x,y", "C colour",
 // "line x1,y1 x2,y2", "circle x,y r", "text x,y s", "bar x1,y1 x2,y2"; each
@@ -37,7 +38,7 @@ void logCall(const char *format, Args... args) {
 // Starts recording into an empty drawingLog.
 inline void recordDrawing() {
   drawingLog = DrawingLog{};
-  wireFrameKit = WireFrameKit{
+  viewLayerState.wireFrameKit = WireFrameKit{
       [](int x, int y) {
         logCall("M %d,%d", x, y);
         moveto(x, y);
@@ -115,17 +116,17 @@ class ViewFixture : public GraphFixture {
  protected:
   void SetUp() override {
     GraphFixture::SetUp();
-    for (void *&buffer : meshBuffers) buffer = allocBlock(MESH_BUFFER_BYTES);
+    for (void *&buffer : viewLayerState.meshBuffers) buffer = allocBlock(MESH_BUFFER_BYTES);
     resetWireFrameKit();
     resetGraphics();
-    graphDriver = VGA;
+    viewLayerState.graphDriver = VGA;
     chooseGraphicsMode();
-    initgraph(&graphDriver, &graphMode, "");
+    initgraph(&viewLayerState.graphDriver, &viewLayerState.graphMode, "");
     restorecrtmode();
   }
   void TearDown() override {
     resetWireFrameKit();
-    for (void *&buffer : meshBuffers) {
+    for (void *&buffer : viewLayerState.meshBuffers) {
       freeBlock(buffer);
       buffer = nullptr;
     }
@@ -135,11 +136,11 @@ class ViewFixture : public GraphFixture {
   void loadCurrent(const std::vector<std::string> &lines) {
     writeGraphFile(fileLines(lines));
     loadGraphsOrExit();
-    ASSERT_GE(graphTable.graphCount, 1);
-    graphTable.currentGraph = 0;
-    graphTable.currentSurface = 0;
+    ASSERT_GE(modelState.graphTable.graphCount, 1);
+    modelState.graphTable.currentGraph = 0;
+    modelState.graphTable.currentSurface = 0;
   }
-  Graph *graph() const { return graphTable.graphs[0]; }
+  Graph *graph() const { return modelState.graphTable.graphs[0]; }
   Surface *surface(int k) const { return graph()->surfaces[k]; }
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/model_state.h"
 #include "model/settings.h"
 #include "model/records.h"
 #include "model/records_reset.h"
@@ -30,12 +31,12 @@ class ViewTest : public testing::Test {
     resetRecords();
     resetViewState();
     resetSettings();
-    graphTable.graphs[0] = &graph;
-    graphTable.graphCount = 1;
-    graphTable.currentGraph = 0;
+    modelState.graphTable.graphs[0] = &graph;
+    modelState.graphTable.graphCount = 1;
+    modelState.graphTable.currentGraph = 0;
     graph.radius = 1.0f;
-    viewState.maxX = 639;
-    viewState.maxY = 479;
+    viewLayerState.view.maxX = 639;
+    viewLayerState.view.maxY = 479;
   }
   void TearDown() override { resetRecords(); }
 
@@ -89,11 +90,11 @@ TEST_F(ViewTest, TheOriginSitsAtTheMirroredHalfWidth) {
   setDefaultAngles(0);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
-    viewState.maxX = c.maxX;
-    viewState.maxY = c.maxY;
+    viewLayerState.view.maxX = c.maxX;
+    viewLayerState.view.maxY = c.maxY;
     computeView();
     EXPECT_EQ(project(0, 0, 0), std::make_pair(c.originX, c.originY));
-    EXPECT_DOUBLE_EQ(viewState.aspect, double(c.maxX) / double(c.maxY) * 0.71);
+    EXPECT_DOUBLE_EQ(viewLayerState.view.aspect, double(c.maxX) / double(c.maxY) * 0.71);
   }
 }
 
@@ -103,7 +104,7 @@ TEST_F(ViewTest, FlatViewShowsXToTheRightAndYUp) {
   graph.radius = 2.0f;
   computeView();
   // The integer half of 479 over the radius.
-  EXPECT_DOUBLE_EQ(viewState.unitScale, 119.5);
+  EXPECT_DOUBLE_EQ(viewLayerState.view.unitScale, 119.5);
   double across = 119.5 * (639.0 / 479.0 * 0.71);
   EXPECT_EQ(project(1, 0, 0), std::make_pair(static_cast<int>(320 + across), 239));
   EXPECT_EQ(project(0, 1, 0), std::make_pair(320, static_cast<int>(239 - 119.5)));
@@ -132,16 +133,16 @@ TEST_F(ViewTest, PerFrameCoefficientsUseSinglePrecisionTablesAndTheAxisPixelsAsT
   setTypes("2");
   setDefaultAngles(0);
   computeView();
-  double exactVZ = viewState.vZ, exactHX = viewState.hX;
+  double exactVZ = viewLayerState.view.vZ, exactHX = viewLayerState.view.hX;
   computeCoefficients();
-  EXPECT_NE(viewState.vZ, exactVZ);  // sin 45 is not a float
-  EXPECT_NEAR(viewState.vZ, exactVZ, 1e-4);
-  EXPECT_NEAR(viewState.hX, exactHX, 1e-4);
+  EXPECT_NE(viewLayerState.view.vZ, exactVZ);  // sin 45 is not a float
+  EXPECT_NEAR(viewLayerState.view.vZ, exactVZ, 1e-4);
+  EXPECT_NEAR(viewLayerState.view.hX, exactHX, 1e-4);
 
   ASSERT_EQ(stepAxisFactor(AXIS_Z), 1);
   computeCoefficients();
-  EXPECT_NEAR(viewState.vZ, 0.9 * exactVZ, 1e-4);
-  EXPECT_NEAR(viewState.hX, exactHX, 1e-4);
+  EXPECT_NEAR(viewLayerState.view.vZ, 0.9 * exactVZ, 1e-4);
+  EXPECT_NEAR(viewLayerState.view.hX, exactHX, 1e-4);
 }
 
 TEST_F(ViewTest, TurningWrapsAcrossZeroAnd359) {
@@ -156,7 +157,7 @@ TEST_F(ViewTest, TurningWrapsAcrossZeroAnd359) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
-    settings.angleStep = static_cast<int16_t>(c.step);
+    modelState.settings.angleStep = static_cast<int16_t>(c.step);
     graph.azimuth = graph.elevation = 100;
     (c.angle == TURN_AZIMUTH ? graph.azimuth : graph.elevation) = static_cast<int16_t>(c.start);
     turnView(c.angle, c.direction);
@@ -169,28 +170,28 @@ TEST_F(ViewTest, AxisFactorHasTenLevels) {
   setTypes("2");
   setDefaultAngles(0);
   computeView();
-  double unit = viewState.unitScale;
+  double unit = viewLayerState.view.unitScale;
 
   int shrinks = 0;
   for (int i = 0; i < 10; i++) {
-    viewState.reproject = 0;
+    viewLayerState.view.reproject = 0;
     int changed = stepAxisFactor(AXIS_Y);
-    EXPECT_EQ(viewState.reproject, changed);
+    EXPECT_EQ(viewLayerState.view.reproject, changed);
     shrinks += changed;
   }
   EXPECT_EQ(shrinks, 9);
-  EXPECT_LT(viewState.axisFactor[AXIS_Y], 0.1);
-  EXPECT_GT(viewState.axisFactor[AXIS_Y], 0.0999);
-  EXPECT_NEAR(viewState.axisPixels[AXIS_Y], 0.1 * unit, 1e-9);
-  EXPECT_EQ(viewState.axisFactor[AXIS_X], 1.0f);  // other axes untouched
-  EXPECT_EQ(viewState.axisPixels[AXIS_Z], unit);
+  EXPECT_LT(viewLayerState.view.axisFactor[AXIS_Y], 0.1);
+  EXPECT_GT(viewLayerState.view.axisFactor[AXIS_Y], 0.0999);
+  EXPECT_NEAR(viewLayerState.view.axisPixels[AXIS_Y], 0.1 * unit, 1e-9);
+  EXPECT_EQ(viewLayerState.view.axisFactor[AXIS_X], 1.0f);  // other axes untouched
+  EXPECT_EQ(viewLayerState.view.axisPixels[AXIS_Z], unit);
 
-  viewState.decrease = 0;
+  viewLayerState.view.decrease = 0;
   int grows = 0;
   while (stepAxisFactor(AXIS_Y)) grows++;
   EXPECT_EQ(grows, 9);
-  EXPECT_NEAR(viewState.axisFactor[AXIS_Y], 1.0, 1e-6);
-  EXPECT_NEAR(viewState.axisPixels[AXIS_Y], unit, 1e-9);
+  EXPECT_NEAR(viewLayerState.view.axisFactor[AXIS_Y], 1.0, 1e-6);
+  EXPECT_NEAR(viewLayerState.view.axisPixels[AXIS_Y], unit, 1e-9);
   EXPECT_EQ(stepAxisFactor(AXIS_X), 0);  // already at 1.0
 }
 
@@ -205,10 +206,10 @@ TEST_F(ViewTest, RestoreDefaultViewResetsAnglesAndScaling) {
   EXPECT_EQ(graph.elevation, 45);
   EXPECT_EQ(graph.azimuth, 45);
   for (int k = AXIS_X; k <= AXIS_Z; k++) {
-    EXPECT_EQ(viewState.axisFactor[k], 1.0f);
-    EXPECT_EQ(viewState.axisPixels[k], viewState.unitScale);
+    EXPECT_EQ(viewLayerState.view.axisFactor[k], 1.0f);
+    EXPECT_EQ(viewLayerState.view.axisPixels[k], viewLayerState.view.unitScale);
   }
-  EXPECT_DOUBLE_EQ(viewState.vZ, std::sin(45 * DEG_TO_RAD) * viewState.unitScale);
+  EXPECT_DOUBLE_EQ(viewLayerState.view.vZ, std::sin(45 * DEG_TO_RAD) * viewLayerState.view.unitScale);
 }
 
 }  // namespace

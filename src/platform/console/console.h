@@ -19,6 +19,7 @@ struct TextInfo {
   uint8_t currentMode;  // text mode number (3: 80x25, 16 colours)
   uint8_t screenHeight, screenWidth;
   uint8_t curX, curY;  // cursor column and row within the window
+  bool operator==(const TextInfo &) const = default;
 };
 
 // The screen model: screenCells[row][col][0] is the character, [1] the

@@ -26,6 +26,7 @@ struct ConsoleState {
   const char *answerKeys = nullptr;              // the keys that answer it
   uint8_t keyboardFlags = NUM_LOCK_FLAG;         // the BIOS keyboard-flags byte: Num Lock on, as a PC usually starts
   FrontEnd *frontEnd = nullptr;                  // the front end in use, null while none is chosen
+  bool operator==(const ConsoleState &) const = default;
 };
 
 extern ConsoleState con;  // the one console

@@ -12,6 +12,7 @@ struct MouseEvent {
   MouseKind kind;
   int column, row;  // 0-based terminal cell; the text screen is columns 0..79, rows 0..24
   int button;       // 1 left, 2 middle, 3 right, 0 not reported (a release in the old format); 4, 5 the wheel
+  bool operator==(const MouseEvent &) const = default;
 };
 
 // Mouse codes: what the front ends queue for an event. Never a key code

@@ -21,6 +21,7 @@ struct GraphicsState {
   int x = 0, y = 0;                                // current position
   uint8_t rgb[256][3]{};                           // the mode's palette
   uint8_t standard[256]{};                         // nearest standard colour of each entry
+  bool operator==(const GraphicsState &) const = default;
 };
 
 // Constant-initialized, so that it is whole before any static initializer of

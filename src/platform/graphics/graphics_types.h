@@ -37,6 +37,7 @@ struct GraphicsModeInfo {
   int16_t colours;  // 2, 4, 16 or 256
   int16_t pages;    // display pages in memory
   int16_t palette;  // PALETTE_* below
+  bool operator==(const GraphicsModeInfo &) const = default;
 };
 
 // Colour sets of the modes.

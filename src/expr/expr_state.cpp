@@ -1,0 +1,6 @@
+// expr_state.cpp - the expression layer's one state record and its reset.
+#include "expr/compiled_expr.h"
+
+ExprState exprState;
+
+void resetExprState() { exprState = ExprState{}; }
