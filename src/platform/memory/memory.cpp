@@ -15,20 +15,24 @@ struct BlockHeader {
 constexpr size_t HEADER = 32;  // a BlockHeader, rounded up to keep blocks 16-byte aligned
 static_assert(sizeof(BlockHeader) <= HEADER);
 
-long poolCapacity = DEFAULT_POOL_CAPACITY;  // bytes the program may hold at once
-long poolUsed = 0;                          // bytes handed out and not yet freed
-BlockHeader *heldBlocks = nullptr;          // every block handed out and not yet freed
+// Everything the pool keeps; resetMemoryPool puts it back.
+struct PoolState {
+  long capacity = DEFAULT_POOL_CAPACITY;  // bytes the program may hold at once
+  long used = 0;                          // bytes handed out and not yet freed
+  BlockHeader *held = nullptr;            // every block handed out and not yet freed, newest first
+};
+constinit PoolState pool;  // whole before any static initializer allocates
 }  // namespace
 
 void *allocBlock(size_t size) {
-  if (poolUsed >= poolCapacity || size > static_cast<size_t>(poolCapacity - poolUsed)) return nullptr;
+  if (pool.used >= pool.capacity || size > static_cast<size_t>(pool.capacity - pool.used)) return nullptr;
   auto *raw = static_cast<unsigned char *>(std::malloc(size + HEADER));
   if (!raw) return nullptr;
   auto *header = reinterpret_cast<BlockHeader *>(raw);
-  *header = {size, nullptr, heldBlocks};
-  if (heldBlocks) heldBlocks->prev = header;
-  heldBlocks = header;
-  poolUsed += static_cast<long>(size);
+  *header = {size, nullptr, pool.held};
+  if (pool.held) pool.held->prev = header;
+  pool.held = header;
+  pool.used += static_cast<long>(size);
   return raw + HEADER;
 }
 
@@ -38,24 +42,23 @@ void freeBlock(void *block) {
   if (header->prev)
     header->prev->next = header->next;
   else
-    heldBlocks = header->next;
+    pool.held = header->next;
   if (header->next) header->next->prev = header->prev;
-  poolUsed -= static_cast<long>(header->size);
+  pool.used -= static_cast<long>(header->size);
   std::free(header);
 }
 
-long freeMemory() { return poolUsed >= poolCapacity ? 0 : poolCapacity - poolUsed; }
+long freeMemory() { return pool.used >= pool.capacity ? 0 : pool.capacity - pool.used; }
 
-long usedMemory() { return poolUsed; }
+long usedMemory() { return pool.used; }
 
-void setPoolCapacity(long bytes) { poolCapacity = bytes; }
+void setPoolCapacity(long bytes) { pool.capacity = bytes; }
 
 void resetMemoryPool() {
-  while (heldBlocks) {
-    BlockHeader *next = heldBlocks->next;
-    std::free(heldBlocks);
-    heldBlocks = next;
+  while (pool.held) {
+    BlockHeader *next = pool.held->next;
+    std::free(pool.held);
+    pool.held = next;
   }
-  poolCapacity = DEFAULT_POOL_CAPACITY;
-  poolUsed = 0;
+  pool = PoolState{};
 }
