@@ -25,3 +25,12 @@ meshview_install_deps() {
   fi
   apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
 }
+
+# What the browser's build (web/build) and its tests need besides: Debian's
+# Emscripten and Node.js, the console fonts (the page's text screen) and
+# Chromium (the tests' browser).
+MESHVIEW_WEB_PACKAGES="emscripten nodejs console-setup-linux chromium"
+
+meshview_install_web_deps() {
+  MESHVIEW_PACKAGES="$MESHVIEW_WEB_PACKAGES" meshview_install_deps
+}

@@ -9,7 +9,7 @@
 #include "platform/console/keys.h"
 #include "platform/console/mouse.h"
 
-class FrontEnd;  // frontend.h
+#include "platform/console/frontend.h"
 
 struct ConsoleState {
   int left = 0, top = 0, right = 0, bottom = 0;  // active window, 1-based screen coordinates
@@ -26,6 +26,7 @@ struct ConsoleState {
   const char *answerKeys = nullptr;              // the keys that answer it
   uint8_t keyboardFlags = NUM_LOCK_FLAG;         // the BIOS keyboard-flags byte: Num Lock on, as a PC usually starts
   FrontEnd *frontEnd = nullptr;                  // the front end in use, null while none is chosen
+  EndingSignalRescue endingRescue = nullptr;     // what to save when a signal ends the program
   bool operator==(const ConsoleState &) const = default;
 };
 
