@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/console/console.h"
+#include "platform/console/console_state.h"
 #include "platform/script/headless.h"
 #include "platform/memory/memory.h"
 #include "platform/terminal/terminal.h"
@@ -36,7 +37,7 @@ void BM_StartupToFirstScreen(benchmark::State &state) {
     std::string error;
     startHeadless("", &error);
     startUp();
-    benchmark::DoNotOptimize(screenCells[0][0][0]);
+    benchmark::DoNotOptimize(con.cells[0][0][0]);
     for (void *&buffer : viewLayerState.meshBuffers) freeBlock(buffer);
     freeBlock(appState.savedScreen);
     for (int t = 0; t < tuiState.menuTable.count; t++) {

@@ -298,7 +298,7 @@ struct DiscardingTerminal {
     setenv("LC_ALL", "C.UTF-8", 1);
     setenv("LINES", "50", 1);
     setenv("COLUMNS", "160", 1);
-    graphicsOutput = OUTPUT_BRAILLE;
+    gfx.options.output = OUTPUT_BRAILLE;
     terminalStartOn("xterm-256color", fdopen(slave, "w"), fdopen(dup(slave), "r"));
     useFrontEnd(&interactiveFrontEnd());
     return 1;
@@ -315,7 +315,7 @@ void terminalRotation(benchmark::State &state, int framesPerSecond) {
     return;
   }
   setUpGraph();
-  graphicsFramesPerSecond = framesPerSecond;
+  gfx.options.framesPerSecond = framesPerSecond;
   enterGraphingMode();
   terminal.type("c\x1b[C");
   long before = terminal.bytes;

@@ -19,6 +19,7 @@
 #include "model/records_reset.h"
 #include "model/view_angles.h"
 #include "platform/console/console.h"
+#include "platform/console/console_state.h"
 #include "platform/memory/memory.h"
 #include "platform/script/headless.h"
 #include "surface/summary_window.h"
@@ -49,8 +50,8 @@ inline std::string attrAt(const std::string &attrs, int col, int row) {
 }
 
 // The attribute of the cell at (col, row), 1-based, in the live console.
-inline int cellAttribute(int col, int row) { return screenCells[row - 1][col - 1][1]; }
-inline int cellChar(int col, int row) { return screenCells[row - 1][col - 1][0]; }
+inline int cellAttribute(int col, int row) { return con.cells[row - 1][col - 1][1]; }
+inline int cellChar(int col, int row) { return con.cells[row - 1][col - 1][0]; }
 
 inline std::string readWholeFile(const std::filesystem::path &path) {
   std::ifstream in(path, std::ios::binary);

@@ -298,6 +298,6 @@ void applyMeshviewOptions(const MeshviewOptions &o) {
   setPoolCapacity(o.memory);
   if (o.adapter) setAdapterByName(o.adapter);
   if (o.graphics) setGraphicsOutputByName(o.graphics);
-  if (o.fps) graphicsFramesPerSecond = *o.fps;
+  if (o.fps) gfx.options.framesPerSecond = *o.fps;
   for (const std::string &port : o.ports) setPortDestination(port.c_str());
 }

@@ -9,6 +9,7 @@
 #include "model/trig_tables.h"
 #include "platform/console/console.h"
 #include "platform/console/interactive_front_end.h"
+#include "platform/files/safe_file.h"
 #include "platform/graphics/graphics.h"
 #include "platform/memory/memory.h"
 #include "platform/ports/printer_port.h"
@@ -39,5 +40,6 @@ void resetProgramState() {
   useFrontEnd(&interactiveFrontEnd());
   resetGraphics();
   resetPrinterPorts();
+  resetSafeFiles();
   resetMemoryPool();
 }

@@ -245,25 +245,25 @@ TEST(GraphicsFont, EveryPrintableCharacterHasItsOwnGlyph) {
 
 TEST_F(GraphicsTest, DrawingOnTheHiddenPageShowsOnlyAfterTheFlip) {
   ASSERT_EQ(graphicsPageCount(), 2);
-  unsigned shown = graphicsVisibleGeneration;
+  unsigned shown = gfx.visibleGeneration;
   setactivepage(1);
   line(0, 0, 639, 349);
   outtextxy(10, 10, "hidden");
   circle(320, 175, 50);
-  EXPECT_EQ(graphicsVisibleGeneration, shown) << "nothing new to present";
+  EXPECT_EQ(gfx.visibleGeneration, shown) << "nothing new to present";
   const uint8_t *visible = graphicsVisiblePage();
   EXPECT_TRUE(std::all_of(visible, visible + 640 * 350, [](uint8_t p) { return p == 0; }));
   setvisualpage(1);
-  EXPECT_NE(graphicsVisibleGeneration, shown);
+  EXPECT_NE(gfx.visibleGeneration, shown);
   EXPECT_EQ(graphicsVisiblePage()[0], 15);
   setactivepage(0);
-  shown = graphicsVisibleGeneration;
+  shown = gfx.visibleGeneration;
   cleardevice();
-  EXPECT_EQ(graphicsVisibleGeneration, shown) << "clearing the hidden page";
+  EXPECT_EQ(gfx.visibleGeneration, shown) << "clearing the hidden page";
   EXPECT_EQ(graphicsVisiblePage()[0], 15);
   setactivepage(1);
   cleardevice();
-  EXPECT_NE(graphicsVisibleGeneration, shown) << "clearing the visible page";
+  EXPECT_NE(gfx.visibleGeneration, shown) << "clearing the visible page";
   EXPECT_EQ(graphicsVisiblePage()[0], 0);
   setactivepage(2);
   setvisualpage(5);

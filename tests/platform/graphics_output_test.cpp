@@ -345,9 +345,9 @@ TEST(GraphicsDetect, CommandLineNamesOfTheDisplays) {
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
-    graphicsOutput = OUTPUT_KITTY;
+    gfx.options.output = OUTPUT_KITTY;
     EXPECT_EQ(setGraphicsOutputByName(r.name), r.known);
-    EXPECT_EQ(graphicsOutput, r.output);
+    EXPECT_EQ(gfx.options.output, r.output);
   }
   resetGraphics();
 }

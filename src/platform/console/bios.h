@@ -3,7 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/console/keys.h"  // NUM_LOCK_FLAG
+// The Num Lock bit of the keyboard-flags byte.
+constexpr uint8_t NUM_LOCK_FLAG = 0x20;
 
 uint8_t readKeyboardFlags();
 void writeKeyboardFlags(uint8_t flags);

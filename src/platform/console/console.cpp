@@ -9,9 +9,6 @@
 
 #include "platform/console/console_state.h"
 
-uint8_t screenCells[SCREEN_ROWS][SCREEN_COLS][2];
-uint32_t consoleGeneration;
-
 namespace {
 constexpr int START_ATTRIBUTE = 0x07;
 
@@ -20,22 +17,21 @@ int windowHeight() { return con.bottom - con.top + 1; }
 
 void blankRow(int screenRow, int left, int right) {
   for (int c = left; c <= right; c++) {
-    screenCells[screenRow - 1][c - 1][0] = ' ';
-    screenCells[screenRow - 1][c - 1][1] = static_cast<uint8_t>(con.attribute);
+    con.cells[screenRow - 1][c - 1][0] = ' ';
+    con.cells[screenRow - 1][c - 1][1] = static_cast<uint8_t>(con.attribute);
   }
 }
 
 // Moves rows first..last of the window up by one, blanking the last.
 void scrollUp(int first, int last) {
   for (int r = first; r < last; r++)
-    std::memcpy(&screenCells[r - 1][con.left - 1], &screenCells[r][con.left - 1],
-                static_cast<size_t>(windowWidth()) * 2);
+    std::memcpy(&con.cells[r - 1][con.left - 1], &con.cells[r][con.left - 1], static_cast<size_t>(windowWidth()) * 2);
   blankRow(last, con.left, con.right);
 }
 
 void scrollDown(int first, int last) {
   for (int r = last; r > first; r--)
-    std::memcpy(&screenCells[r - 1][con.left - 1], &screenCells[r - 2][con.left - 1],
+    std::memcpy(&con.cells[r - 1][con.left - 1], &con.cells[r - 2][con.left - 1],
                 static_cast<size_t>(windowWidth()) * 2);
   blankRow(first, con.left, con.right);
 }
@@ -55,7 +51,7 @@ int fits(int left, int top, int right, int bottom) {
 
 void resetConsole() {
   con = ConsoleState();
-  consoleGeneration++;
+  con.generation++;  // 1: the blank start screen, new to a front end that showed anything else
   con.left = 1, con.top = 1, con.right = SCREEN_COLS, con.bottom = SCREEN_ROWS;
   con.x = 1, con.y = 1;
   con.attribute = START_ATTRIBUTE;
@@ -85,14 +81,14 @@ void readTextInfo(TextInfo *info) {
 }
 
 void setWindow(int left, int top, int right, int bottom) {
-  consoleGeneration++;
+  con.generation++;
   if (!fits(left, top, right, bottom)) return;
   con.left = left, con.top = top, con.right = right, con.bottom = bottom;
   con.x = 1, con.y = 1;
 }
 
 void moveCursor(int col, int row) {
-  consoleGeneration++;
+  con.generation++;
   if (col < 1 || row < 1 || col > windowWidth() || row > windowHeight()) return;
   con.x = col, con.y = row;
 }
@@ -105,13 +101,13 @@ void setForeground(int colour) { con.attribute = (con.attribute & 0xF0) | (colou
 void setBackground(int colour) { con.attribute = (con.attribute & 0x0F) | ((colour & 0x0F) << 4); }
 
 void clearWindow() {
-  consoleGeneration++;
+  con.generation++;
   for (int r = con.top; r <= con.bottom; r++) blankRow(r, con.left, con.right);
   con.x = 1, con.y = 1;
 }
 
 void consolePutChar(int ch) {
-  consoleGeneration++;
+  con.generation++;
   switch (ch) {
     case '\a': return;
     case '\b':
@@ -122,8 +118,8 @@ void consolePutChar(int ch) {
     default: break;
   }
   int row = con.top + con.y - 1, col = con.left + con.x - 1;
-  screenCells[row - 1][col - 1][0] = static_cast<uint8_t>(ch);
-  screenCells[row - 1][col - 1][1] = static_cast<uint8_t>(con.attribute);
+  con.cells[row - 1][col - 1][0] = static_cast<uint8_t>(ch);
+  con.cells[row - 1][col - 1][1] = static_cast<uint8_t>(con.attribute);
   if (++con.x > windowWidth()) {
     con.x = 1;
     lineFeed();
@@ -145,23 +141,23 @@ int consolePrint(const char *format, ...) {
 int saveCells(int left, int top, int right, int bottom, uint8_t *buffer) {
   if (!fits(left, top, right, bottom)) return 0;
   size_t width = static_cast<size_t>(right - left + 1) * 2;
-  for (int r = top; r <= bottom; r++, buffer += width) std::memcpy(buffer, &screenCells[r - 1][left - 1], width);
+  for (int r = top; r <= bottom; r++, buffer += width) std::memcpy(buffer, &con.cells[r - 1][left - 1], width);
   return 1;
 }
 
 int restoreCells(int left, int top, int right, int bottom, const uint8_t *buffer) {
-  consoleGeneration++;
+  con.generation++;
   if (!fits(left, top, right, bottom)) return 0;
   size_t width = static_cast<size_t>(right - left + 1) * 2;
-  for (int r = top; r <= bottom; r++, buffer += width) std::memcpy(&screenCells[r - 1][left - 1], buffer, width);
+  for (int r = top; r <= bottom; r++, buffer += width) std::memcpy(&con.cells[r - 1][left - 1], buffer, width);
   return 1;
 }
 
 void deleteLine() {
-  consoleGeneration++;
+  con.generation++;
   scrollUp(con.top + con.y - 1, con.bottom);
 }
 void insertLine() {
-  consoleGeneration++;
+  con.generation++;
   scrollDown(con.top + con.y - 1, con.bottom);
 }

@@ -22,12 +22,9 @@ struct TextInfo {
   bool operator==(const TextInfo &) const = default;
 };
 
-// The screen model: screenCells[row][col][0] is the character, [1] the
-// attribute (0-based indices). Owned by the console; front ends read it.
-extern uint8_t screenCells[SCREEN_ROWS][SCREEN_COLS][2];
-// Changes whenever a cell or the cursor may have changed, so a front end can
-// tell cheaply that there is nothing new to show.
-extern uint32_t consoleGeneration;
+// The screen model's cells: cells[row][col][0] is the character, [1] the
+// attribute (0-based indices). The console's are con.cells (console_state.h).
+using ScreenCells = uint8_t[SCREEN_ROWS][SCREEN_COLS][2];
 
 // Puts the console in its start state: blank screen in attribute 0x07,
 // full-screen window, cursor at the top left, mode 3; no key or mouse event

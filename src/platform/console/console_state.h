@@ -1,17 +1,22 @@
 // console_state.h - everything the console library keeps, in one record
-// shared by its files (the model's window and cursor, the keyboard's state,
-// the keyboard-flags byte, the front end in use); resetConsole (console.h)
-// puts all of it back. The screen cells themselves are screenCells
-// (console.h), which the front ends read.
+// shared by its files (the screen model's cells, window and cursor, the
+// keyboard's state, the keyboard-flags byte, the front end in use);
+// resetConsole (console.h) puts all of it back. The front ends read the cells
+// and the generation.
 #pragma once
 #include <cstdint>
 
-#include "platform/console/keys.h"
+#include "platform/console/bios.h"  // NUM_LOCK_FLAG
+#include "platform/console/console.h"
+#include "platform/console/frontend.h"
 #include "platform/console/mouse.h"
 
-#include "platform/console/frontend.h"
-
 struct ConsoleState {
+  // The screen model: owned by the console; front ends read it.
+  ScreenCells cells{};
+  // Changes whenever a cell or the cursor may have changed, so a front end can
+  // tell cheaply that there is nothing new to show.
+  uint32_t generation = 0;
   int left = 0, top = 0, right = 0, bottom = 0;  // active window, 1-based screen coordinates
   int x = 0, y = 0;                              // cursor within the window, 1-based
   int attribute = 0;                             // attribute of the next character written

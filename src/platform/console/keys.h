@@ -1,6 +1,6 @@
 // keys.h - the program's key codes: a character, or 0x80 plus the scan code
-// of an extended key; and the keyboard-flags bits. Defined once for the
-// terminal's decoder, key scripts and every widget that reads keys.
+// of an extended key. Defined once for the terminal's decoder, key scripts
+// and every widget that reads keys.
 #pragma once
 #include <cstdint>
 
@@ -22,19 +22,3 @@ constexpr int KEY_DELETE = 0xD3;
 // A mouse event (platform/console/mouse.h): read only where the reader
 // accepts mouse events; no key script's <0xNN> or terminal key gives it.
 constexpr int KEY_MOUSE = 0x80 + 0xFF;
-
-// Queues key on a front end's queue of codes (push_back of ints): the key
-// itself, or for an extended key (0x80 and over) 0 and then its scan code,
-// as the console's reader takes them.
-template <class Queue>
-void queueKeyCodes(Queue &codes, int key) {
-  if (key >= 0x80) {
-    codes.push_back(0);
-    codes.push_back(key - 0x80);
-  } else {
-    codes.push_back(key);
-  }
-}
-
-// The Num Lock bit of the keyboard-flags byte (bios.h).
-constexpr uint8_t NUM_LOCK_FLAG = 0x20;

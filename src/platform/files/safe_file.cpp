@@ -21,10 +21,16 @@ constexpr int NAME_TRIES = 100;  // fresh names tried before giving up
 
 #ifdef __EMSCRIPTEN__
 // The browser's file systems have no unnamed files (nor hard links).
-int unnamedAllowed = 0;
+constexpr int UNNAMED_BY_DEFAULT = 0;
 #else
-int unnamedAllowed = 1;
+constexpr int UNNAMED_BY_DEFAULT = 1;
 #endif
+
+// Everything the safe files keep; resetSafeFiles puts it back.
+struct SafeFileState {
+  int unnamedAllowed = UNNAMED_BY_DEFAULT;  // temporaries may be unnamed (setUnnamedTemporaries)
+};
+SafeFileState safeFiles;
 
 std::string failure(const std::string &path, int err) { return path + ": " + std::strerror(err); }
 
@@ -122,7 +128,7 @@ int takeFreshName(SafeFile *f, Make make) {
 // (and the file can be linked later), else under a fresh listed name.
 // Returns 1, or 0 with errno set.
 int createTemporary(SafeFile *f) {
-  if (unnamedAllowed && (geteuid() == 0 || access("/proc/self/fd", X_OK) == 0)) {
+  if (safeFiles.unnamedAllowed && (geteuid() == 0 || access("/proc/self/fd", X_OK) == 0)) {
     f->fd = openat(f->dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (f->fd >= 0) return 1;
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return 0;
@@ -228,7 +234,9 @@ int renameNoReplace(int dirFd, const char *from, const char *to) {
 
 SafeFile::~SafeFile() { abandonSafeFile(this); }
 
-void setUnnamedTemporaries(int allowed) { unnamedAllowed = allowed; }
+void setUnnamedTemporaries(int allowed) { safeFiles.unnamedAllowed = allowed; }
+
+void resetSafeFiles() { safeFiles = SafeFileState{}; }
 
 int openSafeFile(const char *path, SafeFile *f, std::string *error) {
   abandonSafeFile(f);

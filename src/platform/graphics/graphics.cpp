@@ -1,5 +1,5 @@
 // graphics.cpp - adapter detection, the table of graphics modes, the switch
-// between text and graphics, pages, colours and the kit's option globals.
+// between text and graphics, pages, colours and the kit's options.
 #include "platform/graphics/graphics.h"
 
 #include <cstring>
@@ -129,16 +129,16 @@ void enterMode(const GraphicsModeInfo &m) {
   gfx.colour = gfx.maxColour;
   gfx.x = gfx.y = 0;
   loadPalette(m.palette);
-  graphicsVisibleGeneration++;
+  gfx.visibleGeneration++;
 }
 
 }  // namespace
 
 void resetGraphics() {
-  emulatedAdapter = VGA;
-  graphicsOutput = OUTPUT_AUTO;
-  graphicsFramesPerSecond = 30;
-  graphicsVisibleGeneration = 0;
+  // Field by field, so the pages keep their memory (and the active page its
+  // address) for the start-up mode.
+  gfx.options = GraphicsOptions{};
+  gfx.visibleGeneration = 0;
   gfx.inGraphics = 0;
   enterMode(*findGraphicsMode(VGA, 1));
 }
@@ -148,7 +148,7 @@ static_assert(std::size(ADAPTER_NAMES) == std::size(NAMED_ADAPTERS) + 1);
 int setAdapterByName(const char *name) {
   for (int k = 0; ADAPTER_NAMES[k]; k++)
     if (std::strcmp(name, ADAPTER_NAMES[k]) == 0) {
-      emulatedAdapter = NAMED_ADAPTERS[k];
+      gfx.options.adapter = NAMED_ADAPTERS[k];
       return 1;
     }
   return 0;
@@ -157,7 +157,7 @@ int setAdapterByName(const char *name) {
 int setGraphicsOutputByName(const char *name) {
   for (int k = 0; GRAPHICS_OUTPUT_NAMES[k]; k++)
     if (std::strcmp(name, GRAPHICS_OUTPUT_NAMES[k]) == 0) {
-      graphicsOutput = static_cast<GraphicsOutput>(k);
+      gfx.options.output = static_cast<GraphicsOutput>(k);
       return 1;
     }
   return 0;
@@ -170,8 +170,8 @@ const GraphicsModeInfo *findGraphicsMode(int driver, int mode) {
 }
 
 void detectgraph(int16_t *driver, int16_t *mode) {
-  *driver = emulatedAdapter;
-  const GraphicsModeInfo *m = defaultMode(emulatedAdapter);
+  *driver = gfx.options.adapter;
+  const GraphicsModeInfo *m = defaultMode(gfx.options.adapter);
   *mode = m ? m->mode : 0;
 }
 
@@ -214,7 +214,7 @@ void setactivepage(int page) {
 void setvisualpage(int page) {
   if (page < 0 || page >= gfx.mode.pages) return;
   gfx.visualPage = page;
-  graphicsVisibleGeneration++;
+  gfx.visibleGeneration++;
   if (!gfx.inGraphics) return;
   if (FrontEnd *frontEnd = currentFrontEnd()) frontEnd->graphicsPageShown();
 }

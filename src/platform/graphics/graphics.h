@@ -11,8 +11,8 @@
 #include "platform/graphics/graphics_state.h"
 #include "platform/graphics/graphics_types.h"
 
-// Restores every global of the kit to its start-up value (VGA, 640x350,
-// text mode, blank pages).
+// Restores the kit's record (gfx, graphics_state.h) to its start-up value:
+// the default options, VGA 640x350, text mode, blank pages.
 void resetGraphics();
 
 // The names of the adapters that can be emulated and of the ways graphics
@@ -20,11 +20,11 @@ void resetGraphics();
 // --graphics).
 extern const char *const ADAPTER_NAMES[];
 extern const char *const GRAPHICS_OUTPUT_NAMES[];
-// 1 when name is one of ADAPTER_NAMES and emulatedAdapter now reports it,
+// 1 when name is one of ADAPTER_NAMES and detection now reports it (gfx.options),
 // else 0.
 int setAdapterByName(const char *name);
-// 1 when name is one of GRAPHICS_OUTPUT_NAMES and graphicsOutput now asks
-// for it, else 0.
+// 1 when name is one of GRAPHICS_OUTPUT_NAMES and the options now ask for
+// it, else 0.
 int setGraphicsOutputByName(const char *name);
 
 // The mode record of an adapter's mode, or null when the adapter has no

@@ -1,6 +1,7 @@
-// graphics_state.h - the graphics kit's state: the options the command line
-// sets, and the record shared by the files that switch modes and draw on the
-// pages (theirs alone). resetGraphics (graphics.h) puts all of it back.
+// graphics_state.h - the graphics kit's state, in one record: the options the
+// command line sets and the generation of the visible page, which the front
+// ends read, and what the files that switch modes and draw on the pages share
+// (theirs alone). resetGraphics (graphics.h) puts all of it back.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -9,7 +10,19 @@
 
 constexpr int MAX_GRAPHICS_PAGES = 4;
 
+// The kit's options, read by the front ends.
+struct GraphicsOptions {
+  int16_t adapter = VGA;                // what detection reports; set from --adapter
+  GraphicsOutput output = OUTPUT_AUTO;  // requested display; set from --graphics
+  int framesPerSecond = 30;             // presentation limit; set from --fps (0 = none)
+  bool operator==(const GraphicsOptions &) const = default;
+};
+
 struct GraphicsState {
+  GraphicsOptions options;
+  // Counts changes to what the visible page shows (drawing on it, flipping
+  // pages, mode switches); the display presents again only when it moved.
+  unsigned visibleGeneration = 0;
   GraphicsModeInfo mode{};                         // current (or last) mode
   int inGraphics = 0;                              // 1 between a mode switch and restorecrtmode
   std::vector<uint8_t> pages[MAX_GRAPHICS_PAGES];  // width x height colour numbers each
@@ -27,16 +40,8 @@ struct GraphicsState {
 // Defined in graphics.cpp, which sets up the start-up mode in it before main.
 extern GraphicsState gfx;
 
-// The kit's options, read by the front ends.
-extern int16_t emulatedAdapter;        // what detection reports; set from --adapter
-extern GraphicsOutput graphicsOutput;  // requested display; set from --graphics
-extern int graphicsFramesPerSecond;    // presentation limit; set from --fps (0 = none)
-// Counts changes to what the visible page shows (drawing on it, flipping
-// pages, mode switches); the display presents again only when it moved.
-extern unsigned graphicsVisibleGeneration;
-
 // Notes that the active page changed; when it is the visible one the display
 // has something new to present.
 inline void noteDrawing() {
-  if (gfx.activePage == gfx.visualPage) graphicsVisibleGeneration++;
+  if (gfx.activePage == gfx.visualPage) gfx.visibleGeneration++;
 }

@@ -5,23 +5,13 @@
 
 #include <cstdlib>
 
+#include "platform/memory/memory_state.h"
+
+constinit PoolState pool;  // whole before any static initializer allocates
+
 namespace {
-// What sits in front of each block handed out.
-struct BlockHeader {
-  size_t size;        // bytes asked for
-  BlockHeader *prev;  // neighbours in the chain of blocks held
-  BlockHeader *next;
-};
 constexpr size_t HEADER = 32;  // a BlockHeader, rounded up to keep blocks 16-byte aligned
 static_assert(sizeof(BlockHeader) <= HEADER);
-
-// Everything the pool keeps; resetMemoryPool puts it back.
-struct PoolState {
-  long capacity = DEFAULT_POOL_CAPACITY;  // bytes the program may hold at once
-  long used = 0;                          // bytes handed out and not yet freed
-  BlockHeader *held = nullptr;            // every block handed out and not yet freed, newest first
-};
-constinit PoolState pool;  // whole before any static initializer allocates
 }  // namespace
 
 void *allocBlock(size_t size) {

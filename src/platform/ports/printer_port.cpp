@@ -19,30 +19,13 @@
 #include <cstring>
 #include <string>
 
+#include "platform/ports/printer_port_state.h"
+
+PortState ports;
+
 namespace {
 const char *const PORT_NAMES[PRINTER_PORT_COUNT] = {"LPT1", "LPT2", "COM1", "COM2", "COM3", "COM4"};
-const char *const DEFAULT_DESTINATIONS[PRINTER_PORT_COUNT] = {"lpt1.prn", "lpt2.prn", "com1.prn",
-                                                              "com2.prn", "com3.prn", "com4.prn"};
-constexpr int HELD_BYTES = 4096;
 constexpr int WAIT_SLICE_MS = 50;
-constexpr int DEFAULT_TIMEOUT_MS = 10000;
-
-struct PortState {
-  std::string destinations[PRINTER_PORT_COUNT] = {  // where each port sends; set by --port
-      DEFAULT_DESTINATIONS[0], DEFAULT_DESTINATIONS[1], DEFAULT_DESTINATIONS[2],
-      DEFAULT_DESTINATIONS[3], DEFAULT_DESTINATIONS[4], DEFAULT_DESTINATIONS[5]};
-  int descriptors[PRINTER_PORT_COUNT] = {-1, -1, -1,
-                                         -1, -1, -1};  // set by setPortDescriptor, in place of the destination
-  int fd = -1;                                         // the open port's destination, -1 when none
-  int writeError = 0;                                  // errno of the write that failed the job
-  int port = 0;                                        // the open port's number
-  int failure = 0;                                     // the job's error or abort status, 0 while bytes go
-  int heldCount = 0;                                   // bytes waiting in held
-  uint8_t held[HELD_BYTES];                            // bytes not yet written
-  int (*waitHook)() = nullptr;                         // asked between the slices of a wait
-  int timeoutMs = DEFAULT_TIMEOUT_MS;                  // a wait without progress this long is a time-out
-};
-PortState ports;
 
 bool serialPort(int port) { return port >= FIRST_SERIAL_PORT; }
 int readyStatus(int port) {
@@ -120,10 +103,7 @@ int portIndexOf(const std::string &name) {
 
 void resetPrinterPorts() {
   closePrinterPort();
-  for (int k = 0; k < PRINTER_PORT_COUNT; k++) ports.destinations[k] = DEFAULT_DESTINATIONS[k];
-  for (int &fd : ports.descriptors) fd = -1;
-  ports.waitHook = nullptr;
-  ports.timeoutMs = DEFAULT_TIMEOUT_MS;
+  ports = PortState{};
 }
 
 void ignoreBrokenPipes() {

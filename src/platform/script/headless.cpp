@@ -9,24 +9,19 @@
 #include <vector>
 
 #include "platform/console/console.h"
+#include "platform/console/console_state.h"
 #include "platform/console/cp437.h"
 #include "platform/console/frontend.h"
 #include "platform/console/mouse.h"
 #include "platform/files/safe_file.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_png.h"
+#include "platform/script/headless_state.h"
 #include "platform/script/key_script.h"
 
+ScriptPlayer player;
+
 namespace {
-struct Player {
-  std::vector<ScriptKey> keys;  // the parsed script, ending in a sentinel
-  size_t next = 0;              // the next key not yet delivered
-  std::deque<int> typed;        // codes delivered and not yet read
-  long tests = 0;               // tests for a waiting key since the last delivery
-  int waits = 0;                // whole-second waits since the last delivery
-  unsigned generation = 0;      // the visible page's generation at the last test
-};
-Player player;
 
 // Writes the screen, its attributes or the picture to the action's path; a
 // dump that cannot be written ends the run, since what the script was for is
@@ -97,8 +92,8 @@ int scriptCodeWaiting() {
     // A new frame on the visible page since the last test is continuous
     // motion, which with nothing more to type would go on for ever. Other
     // polls (a print's checks for Esc) end on their own, up to a bound.
-    bool newFrame = player.tests > 1 && graphicsVisibleGeneration != player.generation;
-    player.generation = graphicsVisibleGeneration;
+    bool newFrame = player.tests > 1 && gfx.visibleGeneration != player.generation;
+    player.generation = gfx.visibleGeneration;
     if (newFrame || player.tests >= player.keys[player.next].idleTests) scriptUsedUp();
     return 0;
   }
@@ -141,13 +136,13 @@ class ScriptFrontEnd : public FrontEnd {
   void graphicsPageShown() override {}
   void graphicsEnded() override {}
   void stop() override {}
-  void reset() override { player = Player{}; }
+  void reset() override { player = ScriptPlayer{}; }
 };
 ScriptFrontEnd scriptFront;
 }  // namespace
 
 int startHeadless(const std::string &script, std::string *error) {
-  player = Player{};
+  player = ScriptPlayer{};
   if (!parseKeyScript(script, &player.keys, error)) return 0;
   useFrontEnd(&scriptFront);
   return 1;
@@ -161,7 +156,7 @@ void resetHeadless() {
 std::string screenText() {
   std::string out;
   for (int r = 0; r < SCREEN_ROWS; r++) {
-    for (int c = 0; c < SCREEN_COLS; c++) appendUtf8(&out, cp437ToUnicode[screenCells[r][c][0]]);
+    for (int c = 0; c < SCREEN_COLS; c++) appendUtf8(&out, cp437ToUnicode[con.cells[r][c][0]]);
     out.push_back('\n');
   }
   return out;
@@ -172,8 +167,8 @@ std::string screenAttributes() {
   std::string out;
   for (int r = 0; r < SCREEN_ROWS; r++) {
     for (int c = 0; c < SCREEN_COLS; c++) {
-      out.push_back(HEX[screenCells[r][c][1] >> 4]);
-      out.push_back(HEX[screenCells[r][c][1] & 15]);
+      out.push_back(HEX[con.cells[r][c][1] >> 4]);
+      out.push_back(HEX[con.cells[r][c][1] & 15]);
     }
     out.push_back('\n');
   }

@@ -10,6 +10,7 @@ struct ScriptAction {
   ScriptActionKind kind;
   std::string path;
   int wait;  // 0: done at the key; n: done in the n-th whole-second wait before it
+  bool operator==(const ScriptAction &) const = default;
 };
 
 constexpr long DEFAULT_IDLE_TESTS = 1000000;  // tests before a key arrives unasked
@@ -19,6 +20,7 @@ struct ScriptKey {
   long idleTests;   // tests for a waiting key after which it arrives unasked
   bool typedAhead;  // already typed when the program next reads or tests
   std::vector<ScriptAction> actions;  // done just before the key is delivered
+  bool operator==(const ScriptKey &) const = default;
 };
 
 // Parses a key script into keys, ending with a sentinel of code -1 that

@@ -34,23 +34,23 @@ PictureState &display = term.picture;
 void chooseOutput() {
   display.chosen = 1;
   const char *termName = std::getenv("TERM"), *tmux = std::getenv("TMUX"), *kitty = std::getenv("KITTY_WINDOW_ID");
-  GraphicsOutput output = chooseGraphicsOutput(graphicsOutput, termName, tmux, kitty, nullptr);
-  int wantAttributes = graphicsOutput == OUTPUT_AUTO && output == OUTPUT_BRAILLE && !insideTmux(termName, tmux);
+  GraphicsOutput output = chooseGraphicsOutput(gfx.options.output, termName, tmux, kitty, nullptr);
+  int wantAttributes = gfx.options.output == OUTPUT_AUTO && output == OUTPUT_BRAILLE && !insideTmux(termName, tmux);
   int cols, rows, pixelWidth, pixelHeight;
   terminalSize(&cols, &rows, &pixelWidth, &pixelHeight);
   if (wantAttributes || (output == OUTPUT_SIXEL && pixelWidth == 0)) {
     std::string answer;
     queryTerminalAnswers(answer, QUERY_TIMEOUT_MS);
     parseWindowPixelSize(answer.c_str(), &display.windowPixelWidth, &display.windowPixelHeight);
-    output = chooseGraphicsOutput(graphicsOutput, termName, tmux, kitty, answer.c_str());
+    output = chooseGraphicsOutput(gfx.options.output, termName, tmux, kitty, answer.c_str());
   }
   display.output = output;
 }
 
-// Waits until a frame is due at graphicsFramesPerSecond.
+// Waits until a frame is due at gfx.options.framesPerSecond.
 void waitForFrame() {
-  if (!display.presented || graphicsFramesPerSecond <= 0) return;
-  long period = 1000000000L / graphicsFramesPerSecond;
+  if (!display.presented || gfx.options.framesPerSecond <= 0) return;
+  long period = 1000000000L / gfx.options.framesPerSecond;
   timespec due = display.lastPresent;
   due.tv_nsec += period;
   due.tv_sec += due.tv_nsec / 1000000000L;
@@ -167,7 +167,7 @@ void graphicsPresent(int force) {
   int fresh = !display.shownValid || cols != display.shownCols || rows != display.shownRows;
   clock_gettime(CLOCK_MONOTONIC, &display.lastPresent);
   display.presented = 1;
-  if (!fresh && display.shownGeneration == graphicsVisibleGeneration) return;
+  if (!fresh && display.shownGeneration == gfx.visibleGeneration) return;
   if (display.savedCursor < 0) display.savedCursor = curs_set(0);
   if (display.output == OUTPUT_SIXEL)
     presentSixel(cols, rows, cellWidth, cellHeight, fresh);
@@ -176,7 +176,7 @@ void graphicsPresent(int force) {
   else
     presentBraille(cols, rows, cellWidth, cellHeight, fresh);
   display.shownValid = 1;
-  display.shownGeneration = graphicsVisibleGeneration;
+  display.shownGeneration = gfx.visibleGeneration;
   display.shownCols = cols;
   display.shownRows = rows;
 }

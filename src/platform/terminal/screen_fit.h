@@ -8,8 +8,6 @@
 
 constexpr int MIN_TERMINAL_ROWS = SCREEN_ROWS - 1;
 
-using ScreenCells = uint8_t[SCREEN_ROWS][SCREEN_COLS][2];
-
 // What a terminal of termRows rows shows of model (rows >= MIN_TERMINAL_ROWS):
 // fills shown and returns its number of rows, and moves *cursorRow (0-based)
 // onto the rows shown. With 25 rows or more the model is shown as it is. With

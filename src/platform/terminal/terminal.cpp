@@ -32,8 +32,10 @@
 #include <vector>
 
 #include "platform/console/console.h"
+#include "platform/console/console_state.h"
 #include "platform/console/cp437.h"
 #include "platform/console/frontend.h"
+#include "platform/console/key_queue.h"
 #include "platform/console/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/terminal/graphics_present.h"
@@ -153,14 +155,14 @@ int keyAtNotice(int c) {
 }
 
 void presentText() {
-  if (term.shownValid && term.shownGeneration == consoleGeneration) return;  // nothing new
+  if (term.shownValid && term.shownGeneration == con.generation) return;  // nothing new
   int rows, cols;
   getmaxyx(stdscr, rows, cols);
   (void)cols;
   TextInfo info;
   readTextInfo(&info);
   int row = info.winTop + info.curY - 2, col = info.winLeft + info.curX - 2;
-  int shownRows = fitScreen(screenCells, rows, term.fitted, &row);
+  int shownRows = fitScreen(con.cells, rows, term.fitted, &row);
   if (shownRows != term.shownRows) term.shownValid = 0;
   for (int r = 0; r < shownRows; r++)
     for (int c = 0; c < SCREEN_COLS; c++) {
@@ -172,7 +174,7 @@ void presentText() {
     }
   term.shownValid = 1;
   term.shownRows = shownRows;
-  term.shownGeneration = consoleGeneration;
+  term.shownGeneration = con.generation;
   curs_set(1);
   move(row, col);
   refresh();

@@ -15,6 +15,9 @@
 #include "platform/graphics/graphics_types.h"
 #include "platform/terminal/screen_fit.h"
 
+// Two instants alike (for the records' comparisons).
+inline bool operator==(const timespec &a, const timespec &b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
 // How the visible graphics page is shown (graphics_present.cpp).
 struct PictureState {
   int chosen = 0;  // output picked for this run
@@ -30,6 +33,7 @@ struct PictureState {
   std::vector<BrailleCell> cells;    // scratch for a braille frame
   std::vector<uint8_t> scaled;       // scratch for a scaled page
   std::string bytes, picture;        // scratch for a picture's bytes
+  bool operator==(const PictureState &) const = default;
 };
 
 struct TerminalState {
@@ -38,7 +42,7 @@ struct TerminalState {
   ScreenCells fitted{};              // the model as laid out on the terminal
   int shownValid = 0;                // shown[] matches the terminal
   int shownRows = 0;                 // rows of shown[] on the terminal
-  uint32_t shownGeneration = 0;      // consoleGeneration when last shown
+  uint32_t shownGeneration = 0;      // con.generation when last shown
   long long lastPollNs = 0;          // when the terminal was last asked for keys
   int outputFd = STDOUT_FILENO;      // where the terminal's bytes go
   int inputFd = STDIN_FILENO;        // where its keys come from
@@ -51,6 +55,7 @@ struct TerminalState {
   std::vector<unsigned char> input;  // bytes read and not yet decoded
   std::deque<int> codes;             // decoded key codes not yet read
   PictureState picture;              // the graphics page as shown
+  bool operator==(const TerminalState &) const = default;
 };
 
 extern TerminalState term;  // the one terminal

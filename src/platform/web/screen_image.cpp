@@ -3,6 +3,7 @@
 #include "platform/web/screen_image.h"
 
 #include "platform/console/console.h"
+#include "platform/console/console_state.h"
 #include "platform/graphics/graphics.h"
 
 namespace {
@@ -20,8 +21,8 @@ void drawTextScreen(const CellFont &font, int cursorColumn, int cursorRow, std::
   rgba->resize(static_cast<size_t>(TEXT_IMAGE_WIDTH) * TEXT_IMAGE_HEIGHT * 4);
   for (int row = 0; row < SCREEN_ROWS; row++)
     for (int col = 0; col < SCREEN_COLS; col++) {
-      const uint8_t *glyph = font.glyphs[screenCells[row][col][0]];
-      int attribute = screenCells[row][col][1];
+      const uint8_t *glyph = font.glyphs[con.cells[row][col][0]];
+      int attribute = con.cells[row][col][1];
       const uint8_t *fg = standardRgb[attribute & 15], *bg = standardRgb[attribute >> 4];
       bool cursor = row == cursorRow && col == cursorColumn;
       for (int y = 0; y < CELL_HEIGHT; y++) {

@@ -2,15 +2,17 @@
 // graphics page on the page's canvas, takes the keys and mouse events the
 // page passes on (meshview_key, meshview_mouse), and gives the browser its
 // turn wherever the program waits: for a key, between the frames of
-// continuous motion (paced at graphicsFramesPerSecond), and every little
+// continuous motion (paced at gfx.options.framesPerSecond), and every little
 // while when it only asks whether a key is waiting.
 #include <emscripten.h>
 
 #include <string>
 
 #include "platform/console/console.h"
+#include "platform/console/console_state.h"
 #include "platform/console/frontend.h"
 #include "platform/console/interactive_front_end.h"
+#include "platform/console/key_queue.h"
 #include "platform/console/keys.h"
 #include "platform/console/mouse.h"
 #include "platform/files/read_file.h"
@@ -41,7 +43,7 @@ void readFont() {
 }
 
 void presentText() {
-  if (web.textShown && web.shownConsole == consoleGeneration) return;
+  if (web.textShown && web.shownConsole == con.generation) return;
   if (!web.fontRead) readFont();
   TextInfo info;
   readTextInfo(&info);
@@ -49,17 +51,17 @@ void presentText() {
   hostShowImage(web.image.data(), TEXT_IMAGE_WIDTH, TEXT_IMAGE_HEIGHT);
   web.textShown = 1;
   web.graphicsShown = 0;
-  web.shownConsole = consoleGeneration;
+  web.shownConsole = con.generation;
 }
 
 void presentGraphics() {
-  if (web.graphicsShown && web.shownGraphics == graphicsVisibleGeneration) return;
+  if (web.graphicsShown && web.shownGraphics == gfx.visibleGeneration) return;
   int width, height;
   drawGraphicsPage(&web.image, &width, &height);
   hostShowImage(web.image.data(), width, height);
   web.graphicsShown = 1;
   web.textShown = 0;
-  web.shownGraphics = graphicsVisibleGeneration;
+  web.shownGraphics = gfx.visibleGeneration;
 }
 
 void present() {
@@ -79,8 +81,8 @@ void yieldTo(int ms) {
 // wake-up is made up at the next frame; a run that fell a whole frame
 // behind starts a new beat.
 void waitForFrame() {
-  if (graphicsFramesPerSecond <= 0) return;
-  double period = 1000.0 / graphicsFramesPerSecond, now = hostNowMs();
+  if (gfx.options.framesPerSecond <= 0) return;
+  double period = 1000.0 / gfx.options.framesPerSecond, now = hostNowMs();
   if (web.nextFrameMs < 0 || now > web.nextFrameMs + period) {
     web.nextFrameMs = now + period;
     yieldTo(0);
@@ -147,8 +149,7 @@ EMSCRIPTEN_KEEPALIVE void meshview_mouse(int kind, int column, int row, int butt
 // The text screen as 25 lines of 80 characters, as a key script's
 // <screen:> writes it.
 EMSCRIPTEN_KEEPALIVE const char *meshview_screen_text() {
-  static std::string text;
-  text = screenText();
-  return text.c_str();
+  web.screenText = screenText();
+  return web.screenText.c_str();
 }
 }

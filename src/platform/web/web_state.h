@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/web/psf_font.h"
@@ -11,13 +12,14 @@ struct WebState {
   std::deque<int> codes;       // key and mouse codes the page passed on, oldest first
   CellFont font;               // the text screen's glyphs
   int fontRead = 0;            // 1 once the font file has been read (or found missing)
-  uint32_t shownConsole = 0;   // consoleGeneration of the text screen shown
-  unsigned shownGraphics = 0;  // graphicsVisibleGeneration of the page shown
+  uint32_t shownConsole = 0;   // con.generation of the text screen shown
+  unsigned shownGraphics = 0;  // gfx.visibleGeneration of the page shown
   int textShown = 0;           // 1 when the canvas shows the text screen as of shownConsole
   int graphicsShown = 0;       // 1 when it shows the page as of shownGraphics
   double nextFrameMs = -1;     // when the next frame of continuous motion is due, -1 none yet
   double lastYieldMs = 0;      // when the browser last had its turn
   std::vector<uint8_t> image;  // the pixels last made for the canvas
+  std::string screenText;      // meshview_screen_text's answer, kept while the page reads it
 };
 
 extern WebState web;  // the one web front end
