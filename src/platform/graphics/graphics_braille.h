@@ -19,6 +19,7 @@ PictureArea fitPicture(int cols, int rows, int cellWidth, int cellHeight);
 struct BrailleCell {
   uint32_t codePoint;
   uint8_t colour;
+  bool operator==(const BrailleCell &) const = default;
 };
 // Converts a page of width x height colour numbers into cols x rows braille
 // cells (2 x 4 dots each, row by row); a dot is lit when any pixel under it
