@@ -3,8 +3,7 @@
 #pragma once
 #include <cstdint>
 
-// The Num Lock bit of the keyboard-flags byte.
-constexpr uint8_t NUM_LOCK_FLAG = 0x20;
+#include "platform/console/keyboard_flags.h"  // NUM_LOCK_FLAG
 
 uint8_t readKeyboardFlags();
 void writeKeyboardFlags(uint8_t flags);

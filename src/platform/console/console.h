@@ -6,9 +6,7 @@
 #include <cstdint>
 
 #include "platform/console/console_input.h"  // the keyboard and mouse
-
-constexpr int SCREEN_COLS = 80;
-constexpr int SCREEN_ROWS = 25;
+#include "platform/console/screen_cells.h"   // the screen size and its cells
 
 // The console state as the console reports it (1-based screen coordinates;
 // the cursor relative to the window).
@@ -21,10 +19,6 @@ struct TextInfo {
   uint8_t curX, curY;  // cursor column and row within the window
   bool operator==(const TextInfo &) const = default;
 };
-
-// The screen model's cells: cells[row][col][0] is the character, [1] the
-// attribute (0-based indices). The console's are con.cells (console_state.h).
-using ScreenCells = uint8_t[SCREEN_ROWS][SCREEN_COLS][2];
 
 // Puts the console in its start state: blank screen in attribute 0x07,
 // full-screen window, cursor at the top left, mode 3; no key or mouse event

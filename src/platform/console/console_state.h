@@ -6,10 +6,10 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/console/bios.h"  // NUM_LOCK_FLAG
-#include "platform/console/console.h"
 #include "platform/console/frontend.h"
+#include "platform/console/keyboard_flags.h"
 #include "platform/console/mouse.h"
+#include "platform/console/screen_cells.h"
 
 struct ConsoleState {
   // The screen model: owned by the console; front ends read it.
