@@ -5,11 +5,12 @@
 // (console.h), which the front ends read.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/console/keys.h"
 #include "platform/console/mouse.h"
 
-#include "platform/console/frontend.h"
+class FrontEnd;  // frontend.h
 
 struct ConsoleState {
   int left = 0, top = 0, right = 0, bottom = 0;  // active window, 1-based screen coordinates
@@ -26,7 +27,7 @@ struct ConsoleState {
   const char *answerKeys = nullptr;              // the keys that answer it
   uint8_t keyboardFlags = NUM_LOCK_FLAG;         // the BIOS keyboard-flags byte: Num Lock on, as a PC usually starts
   FrontEnd *frontEnd = nullptr;                  // the front end in use, null while none is chosen
-  EndingSignalRescue endingRescue = nullptr;     // what to save when a signal ends the program
+  std::string (*endingRescue)() = nullptr;       // what to save when a signal ends the program (frontend.h)
   bool operator==(const ConsoleState &) const = default;
 };
 

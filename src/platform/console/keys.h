@@ -23,18 +23,5 @@ constexpr int KEY_DELETE = 0xD3;
 // accepts mouse events; no key script's <0xNN> or terminal key gives it.
 constexpr int KEY_MOUSE = 0x80 + 0xFF;
 
-// Queues key on a front end's queue of codes (push_back of ints): the key
-// itself, or for an extended key (0x80 and over) 0 and then its scan code,
-// as the console's reader takes them.
-template <class Queue>
-void queueKeyCodes(Queue &codes, int key) {
-  if (key >= 0x80) {
-    codes.push_back(0);
-    codes.push_back(key - 0x80);
-  } else {
-    codes.push_back(key);
-  }
-}
-
 // The Num Lock bit of the keyboard-flags byte (bios.h).
 constexpr uint8_t NUM_LOCK_FLAG = 0x20;

@@ -34,6 +34,7 @@
 #include "platform/console/console.h"
 #include "platform/console/cp437.h"
 #include "platform/console/frontend.h"
+#include "platform/console/key_queue.h"
 #include "platform/console/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/terminal/graphics_present.h"

@@ -11,7 +11,7 @@
 #include "platform/console/console.h"
 #include "platform/console/frontend.h"
 #include "platform/console/interactive_front_end.h"
-#include "platform/console/keys.h"
+#include "platform/console/key_queue.h"
 #include "platform/console/mouse.h"
 #include "platform/files/read_file.h"
 #include "platform/graphics/graphics.h"
