@@ -128,7 +128,11 @@ WebFrontEnd webFront;
 
 FrontEnd &interactiveFrontEnd() { return webFront; }
 
-int interactiveFrontEndUsable(std::string *) { return 1; }
+int interactiveFrontEndUsable(std::string *why) {
+  if (hostHasPage()) return 1;
+  *why = "needs its web page (web/serve), or --keys for a headless run";
+  return 0;
+}
 
 // What the page calls (web/page.js).
 extern "C" {
