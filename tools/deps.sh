@@ -23,7 +23,13 @@ meshview_install_deps() {
     echo "Not root: run 'sudo apt-get install -y$missing' and try again." >&2
     return 1
   fi
-  apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+  # The package lists are fetched once per run, however many installs follow.
+  if [ -z "$MESHVIEW_APT_UPDATED" ]; then
+    apt-get update -q || return 1
+    MESHVIEW_APT_UPDATED=1
+    export MESHVIEW_APT_UPDATED
+  fi
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
 }
 
 # What the browser's build (web/build) and its tests need besides: Debian's

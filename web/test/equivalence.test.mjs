@@ -105,3 +105,9 @@ test('a picture file of the export code is the same SVG, natively and in WebAsse
     rmSync(folder, { recursive: true, force: true });
   }
 });
+
+test('without its page or a key script, the WebAssembly build says what it needs', { skip: !built && 'builds needed' }, () => {
+  const result = spawnSync(process.execPath, [NODE_BUILD], { encoding: 'utf8', timeout: 20000 });
+  assert.equal(result.status, 2);
+  assert.match(result.stderr, /needs its web page \(web\/serve\), or --keys for a headless run/);
+});

@@ -192,3 +192,43 @@ test('the budget: the wasm is at most 350 KB gzipped, the first picture within 2
   assert.ok(ms <= 2000, `first picture after ${ms.toFixed(0)} ms`);
   await page.close();
 });
+
+test('graphing mode: F1 lists its keys, the wheel scales, s saves pictures the page offers', { skip }, async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'meshview-page-'));
+  try {
+    const page = await openMeshview(context, context.url);
+    await addGraph(page, 'Saddle', 'X*Y');
+    await type(page, '<Escape>sg');
+    await page.waitForFunction(() => window.meshview.canvas.height === 350);
+    await page.keyboard.press('F1');
+    await waitForScreen(page, text => text.includes('Graphing Mode Commands'));
+    await page.keyboard.press('Enter');  // any key returns
+    await page.waitForFunction(() => window.meshview.canvas.height === 350);
+    const before = await canvasPixels(page);
+    const at = await cellPoint(page, 40, 12);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.wheel({ deltaY: 100 });
+    await pause(300);
+    assert.notDeepEqual((await canvasPixels(page)).data, before.data, 'the wheel shrank the axes');
+
+    await page.keyboard.press('s');
+    await page.waitForFunction(() => document.querySelectorAll('#pictures a').length === 2, { timeout: 5000 });
+    const names = await page.$$eval('#pictures a', links => links.map(link => link.textContent));
+    assert.deepEqual(names, ['Saddle-45-45.png', 'Saddle-45-45.svg']);
+    const client = await page.createCDPSession();
+    await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    // The list is made again after each store: the links are taken as they are now.
+    for (const name of names)
+      await page.evaluate(n => [...document.querySelectorAll('#pictures a')].find(a => a.textContent === n).click(), name);
+    const png = join(folder, names[0]), svg = join(folder, names[1]);
+    for (let i = 0; i < 50 && !(existsSync(png) && existsSync(svg)); i++) await pause(100);
+    const pngBytes = readFileSync(png);
+    assert.equal(pngBytes.toString('latin1', 1, 4), 'PNG');
+    assert.equal(pngBytes.readUInt32BE(16), 640, 'the graphics page as it is, 640 wide');
+    assert.match(readFileSync(svg, 'utf8'), /^<\?xml|^<svg/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});

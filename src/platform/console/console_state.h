@@ -5,11 +5,13 @@
 // and the generation.
 #pragma once
 #include <cstdint>
+#include <string>
 
-#include "platform/console/frontend.h"
 #include "platform/console/keyboard_flags.h"
 #include "platform/console/mouse.h"
 #include "platform/console/screen_cells.h"
+
+class FrontEnd;  // frontend.h
 
 struct ConsoleState {
   // The screen model: owned by the console; front ends read it.
@@ -31,7 +33,7 @@ struct ConsoleState {
   const char *answerKeys = nullptr;              // the keys that answer it
   uint8_t keyboardFlags = NUM_LOCK_FLAG;         // the BIOS keyboard-flags byte: Num Lock on, as a PC usually starts
   FrontEnd *frontEnd = nullptr;                  // the front end in use, null while none is chosen
-  EndingSignalRescue endingRescue = nullptr;     // what to save when a signal ends the program
+  std::string (*endingRescue)() = nullptr;       // what to save when a signal ends the program (frontend.h)
   bool operator==(const ConsoleState &) const = default;
 };
 

@@ -1,6 +1,6 @@
-// key_queue.h - how a front end queues a key code (keys.h) for the console's
-// reader. Apart from keys.h, whose key names clash with curses.h's macros, so
-// that the terminal front end may use it too.
+// key_queue.h - how a front end queues a key for the console's reader, the
+// same for every front end. Apart from keys.h, whose names clash with
+// curses.h's macros, so that the terminal can use it.
 #pragma once
 
 // Queues key on a front end's queue of codes (push_back of ints): the key

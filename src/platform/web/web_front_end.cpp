@@ -13,7 +13,6 @@
 #include "platform/console/frontend.h"
 #include "platform/console/interactive_front_end.h"
 #include "platform/console/key_queue.h"
-#include "platform/console/keys.h"
 #include "platform/console/mouse.h"
 #include "platform/files/read_file.h"
 #include "platform/graphics/graphics.h"
@@ -130,7 +129,11 @@ WebFrontEnd webFront;
 
 FrontEnd &interactiveFrontEnd() { return webFront; }
 
-int interactiveFrontEndUsable(std::string *) { return 1; }
+int interactiveFrontEndUsable(std::string *why) {
+  if (hostHasPage()) return 1;
+  *why = "needs its web page (web/serve), or --keys for a headless run";
+  return 0;
+}
 
 // What the page calls (web/page.js).
 extern "C" {

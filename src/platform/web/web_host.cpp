@@ -25,6 +25,8 @@ EM_ASYNC_JS(void, web_wait_for_event, (int timeoutMs), {
   });
 });
 
+EM_JS(int, web_has_page, (), { return Module.web && Module.web.showImage ? 1 : 0; });
+
 EM_JS(double, web_now_ms, (), { return performance.now(); });
 
 // The PNG bytes into a buffer made with malloc; its length in *length.
@@ -80,6 +82,8 @@ EM_JS(uint8_t *, web_encode_png, (const uint8_t *rgba, int width, int height, in
   return out;
 });
 // clang-format on
+
+int hostHasPage() { return web_has_page(); }
 
 void hostShowImage(const uint8_t *rgba, int width, int height) { web_show_image(rgba, width, height); }
 

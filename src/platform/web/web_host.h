@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+// 1 when a page is there to show the program (web/page.js set it up), 0
+// when the program runs without one (under Node.js).
+int hostHasPage();
 // Shows width x height pixels, 4 bytes each (red, green, blue, 255), row by row.
 void hostShowImage(const uint8_t *rgba, int width, int height);
 // Gives the browser its turn until the page passes an event on (wakes the
