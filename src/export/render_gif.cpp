@@ -13,32 +13,72 @@
 #include "export/export.h"
 #include "export/gif_palette.h"
 #include "export/gif_writer.h"
+#include "export/row_difference.h"
 #include "export/scene_layout.h"
 #include "platform/files/safe_file.h"
 
 namespace {
 
-// Draws scene on surface and maps its pixels onto the palette. Returns an
-// empty string, or what failed.
-std::string drawFrame(cairo_surface_t *surface, const Scene &scene, cairo_antialias_t antialias, PaletteMapper &mapper,
-                      std::vector<uint8_t> &indexes) {
-  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-  SceneFit fit;
-  std::string why;
-  if (!fitScene(scene, width, height, &fit, &why)) return why;
-  cairo_t *cr = cairo_create(surface);
-  drawScene(cr, scene, fit, antialias);
-  cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
-  if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
-  cairo_surface_flush(surface);
-  const unsigned char *data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < height; y++)
-    mapper.mapPixels(reinterpret_cast<const uint32_t *>(data + static_cast<size_t>(y) * stride),
-                     static_cast<size_t>(width), indexes.data() + static_cast<size_t>(y) * width);
-  return "";
-}
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// Draws the frames in turn on two surfaces, each frame on the one the frame
+// before last was drawn on, and maps onto the palette only the pixels of each
+// row from its first to its last that differ from the frame before: the
+// indexes already hold that frame.
+class FrameDrawer {
+ public:
+  FrameDrawer(int width, int height, cairo_antialias_t antialias, PaletteMapper &mapper)
+      : antialias_(antialias), mapper_(mapper) {
+    for (int k = 0; k < 2; k++) surfaces_[k].reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  }
+
+  // Empty, or what failed.
+  std::string status() const {
+    for (const SurfacePtr &surface : surfaces_)
+      if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return cairo_status_to_string(cairo_surface_status(surface.get()));
+    return "";
+  }
+
+  // Draws scene and maps it into indexes, which hold the frame drawn before.
+  std::string draw(const Scene &scene, std::vector<uint8_t> &indexes) {
+    cairo_surface_t *surface = surfaces_[drawn_ % 2].get(), *before = surfaces_[(drawn_ + 1) % 2].get();
+    const bool first = drawn_++ == 0;
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    SceneFit fit;
+    std::string why;
+    if (!fitScene(scene, width, height, &fit, &why)) return why;
+    cairo_t *cr = cairo_create(surface);
+    drawScene(cr, scene, fit, antialias_);
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto row = [&](cairo_surface_t *from, int y) {
+      return cairo_image_surface_get_data(from) + static_cast<size_t>(y) * static_cast<size_t>(stride);
+    };
+    constexpr int pixelBytes = 4;
+    for (int y = 0; y < height; y++) {
+      const uint8_t *now = row(surface, y), *was = row(before, y);
+      int left = 0, right = width - 1;
+      if (!first) {
+        left = firstDifference(now, was, 0, width * pixelBytes) / pixelBytes;
+        if (left == width) continue;
+        right = lastDifference(now, was, width * pixelBytes - 1, left * pixelBytes) / pixelBytes;
+      }
+      mapper_.mapPixels(reinterpret_cast<const uint32_t *>(now) + left, static_cast<size_t>(right - left + 1),
+                        indexes.data() + static_cast<size_t>(y) * width + left);
+    }
+    return "";
+  }
+
+ private:
+  cairo_antialias_t antialias_;
+  PaletteMapper &mapper_;
+  SurfacePtr surfaces_[2] = {{nullptr, cairo_surface_destroy}, {nullptr, cairo_surface_destroy}};
+  int drawn_ = 0;
+};
 
 // The palette of an animation: the background first, then each colour the
 // frames draw in.
@@ -102,17 +142,13 @@ int renderGifTo(const std::vector<Scene> &frames, const ExportOptions &options, 
   // A still's 4x4 sampling gives about as many shades as its palette keeps.
   const cairo_antialias_t antialias = animated ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_FAST;
 
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height), cairo_surface_destroy);
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+  FrameDrawer drawer(options.width, options.height, antialias, mapper);
+  if (std::string failed = drawer.status(); !failed.empty()) {
     abandonSafeFile(file);
-    *error = file->path + ": " + cairo_status_to_string(cairo_surface_status(surface.get()));
+    *error = file->path + ": " + failed;
     return 0;
   }
   return writeGifFile(
       file, layout, frames.size(),
-      [&](size_t k, std::vector<uint8_t> &indexes) {
-        return drawFrame(surface.get(), frames[k], antialias, mapper, indexes);
-      },
-      error);
+      [&](size_t k, std::vector<uint8_t> &indexes) { return drawer.draw(frames[k], indexes); }, error);
 }
