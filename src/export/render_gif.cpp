@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 
 #include "export/cairo_scene.h"
@@ -21,15 +22,22 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-// Draws the frames in turn on two surfaces, each frame on the one the frame
-// before last was drawn on, and maps onto the palette only the pixels of each
-// row from its first to its last that differ from the frame before: the
-// indexes already hold that frame.
+// Draws the frames in turn, each on the next of three surfaces, the next
+// frame on another thread while this one is mapped onto the palette and
+// stored: cairo's drawing and the GIF's encoding take about as long. Only
+// the pixels of each row from its first to its last that differ from the
+// frame before are mapped, as the indexes already hold that frame.
 class FrameDrawer {
  public:
-  FrameDrawer(int width, int height, cairo_antialias_t antialias, PaletteMapper &mapper)
-      : antialias_(antialias), mapper_(mapper) {
-    for (int k = 0; k < 2; k++) surfaces_[k].reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  FrameDrawer(const std::vector<Scene> &frames, int width, int height, cairo_antialias_t antialias,
+              PaletteMapper &mapper)
+      : frames_(frames), antialias_(antialias), mapper_(mapper) {
+    for (SurfacePtr &surface : surfaces_) surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  }
+  FrameDrawer(const FrameDrawer &) = delete;
+  FrameDrawer &operator=(const FrameDrawer &) = delete;
+  ~FrameDrawer() {
+    if (ahead_.valid()) ahead_.wait();  // the surfaces outlive the drawing
   }
 
   // Empty, or what failed.
@@ -40,29 +48,25 @@ class FrameDrawer {
     return "";
   }
 
-  // Draws scene and maps it into indexes, which hold the frame drawn before.
-  std::string draw(const Scene &scene, std::vector<uint8_t> &indexes) {
-    cairo_surface_t *surface = surfaces_[drawn_ % 2].get(), *before = surfaces_[(drawn_ + 1) % 2].get();
-    const bool first = drawn_++ == 0;
+  // Frame k (0, 1, 2 ... in turn) into indexes, which hold frame k - 1.
+  std::string draw(size_t k, std::vector<uint8_t> &indexes) {
+    std::string why = k == 0 ? paint(0) : ahead_.get();
+    // The default policy draws on the calling thread, when get() is called,
+    // where no thread can be started.
+    if (k + 1 < frames_.size()) ahead_ = std::async([this, k] { return paint(k + 1); });
+    if (!why.empty()) return why;
+    cairo_surface_t *surface = surfaceOf(k), *before = k > 0 ? surfaceOf(k - 1) : nullptr;
     const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-    SceneFit fit;
-    std::string why;
-    if (!fitScene(scene, width, height, &fit, &why)) return why;
-    cairo_t *cr = cairo_create(surface);
-    drawScene(cr, scene, fit, antialias_);
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
-    cairo_surface_flush(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     auto row = [&](cairo_surface_t *from, int y) {
       return cairo_image_surface_get_data(from) + static_cast<size_t>(y) * static_cast<size_t>(stride);
     };
     constexpr int pixelBytes = 4;
     for (int y = 0; y < height; y++) {
-      const uint8_t *now = row(surface, y), *was = row(before, y);
+      const uint8_t *now = row(surface, y);
       int left = 0, right = width - 1;
-      if (!first) {
+      if (before) {
+        const uint8_t *was = row(before, y);
         left = firstDifference(now, was, 0, width * pixelBytes) / pixelBytes;
         if (left == width) continue;
         right = lastDifference(now, was, width * pixelBytes - 1, left * pixelBytes) / pixelBytes;
@@ -74,10 +78,31 @@ class FrameDrawer {
   }
 
  private:
+  cairo_surface_t *surfaceOf(size_t k) const { return surfaces_[k % 3].get(); }
+
+  // Draws frame k on its surface. Empty, or what failed.
+  std::string paint(size_t k) {
+    cairo_surface_t *surface = surfaceOf(k);
+    SceneFit fit;
+    std::string why;
+    if (!fitScene(frames_[k], cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), &fit,
+                  &why))
+      return why;
+    cairo_t *cr = cairo_create(surface);
+    drawScene(cr, frames_[k], fit, antialias_);
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
+    cairo_surface_flush(surface);
+    return "";
+  }
+
+  const std::vector<Scene> &frames_;
   cairo_antialias_t antialias_;
   PaletteMapper &mapper_;
-  SurfacePtr surfaces_[2] = {{nullptr, cairo_surface_destroy}, {nullptr, cairo_surface_destroy}};
-  int drawn_ = 0;
+  SurfacePtr surfaces_[3] = {
+      {nullptr, cairo_surface_destroy}, {nullptr, cairo_surface_destroy}, {nullptr, cairo_surface_destroy}};
+  std::future<std::string> ahead_;  // the drawing of the next frame
 };
 
 // The palette of an animation: the background first, then each colour the
@@ -142,13 +167,13 @@ int renderGifTo(const std::vector<Scene> &frames, const ExportOptions &options, 
   // A still's 4x4 sampling gives about as many shades as its palette keeps.
   const cairo_antialias_t antialias = animated ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_FAST;
 
-  FrameDrawer drawer(options.width, options.height, antialias, mapper);
+  FrameDrawer drawer(frames, options.width, options.height, antialias, mapper);
   if (std::string failed = drawer.status(); !failed.empty()) {
     abandonSafeFile(file);
     *error = file->path + ": " + failed;
     return 0;
   }
   return writeGifFile(
-      file, layout, frames.size(),
-      [&](size_t k, std::vector<uint8_t> &indexes) { return drawer.draw(frames[k], indexes); }, error);
+      file, layout, frames.size(), [&](size_t k, std::vector<uint8_t> &indexes) { return drawer.draw(k, indexes); },
+      error);
 }
