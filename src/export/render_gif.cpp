@@ -7,8 +7,13 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <future>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "export/cairo_scene.h"
 #include "export/export.h"
@@ -22,38 +27,55 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-// Draws the frames in turn, each on the next of three surfaces, the next
-// frame on another thread while this one is mapped onto the palette and
-// stored: cairo's drawing and the GIF's encoding take about as long. Only
-// the pixels of each row from its first to its last that differ from the
-// frame before are mapped, as the indexes already hold that frame.
+// Draws the frames in turn, each on the next of three surfaces, one frame
+// ahead on a thread of its own while the main thread maps the frame before
+// onto the palette and stores it: cairo's drawing and the GIF's encoding take
+// about as long. Only the pixels of each row from its first to its last that
+// differ from the frame before are mapped, as the indexes already hold that
+// frame. Where no thread can be started, each frame is drawn when it is due.
 class FrameDrawer {
  public:
   FrameDrawer(const std::vector<Scene> &frames, int width, int height, cairo_antialias_t antialias,
               PaletteMapper &mapper)
-      : frames_(frames), antialias_(antialias), mapper_(mapper) {
-    for (SurfacePtr &surface : surfaces_) surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+      : frames_(frames), antialias_(antialias), mapper_(mapper), whys_(frames.size()) {
+    for (SurfacePtr &surface : surfaces_) {
+      surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+      if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS && failure_.empty())
+        failure_ = cairo_status_to_string(cairo_surface_status(surface.get()));
+    }
+    if (!failure_.empty() || frames.size() < 2) return;
+    try {
+      ahead_ = std::thread([this] { drawAhead(); });
+    } catch (const std::system_error &) {
+    }
   }
   FrameDrawer(const FrameDrawer &) = delete;
   FrameDrawer &operator=(const FrameDrawer &) = delete;
   ~FrameDrawer() {
-    if (ahead_.valid()) ahead_.wait();  // the surfaces outlive the drawing
+    if (!ahead_.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    ahead_.join();
   }
 
-  // Empty, or what failed.
-  std::string status() const {
-    for (const SurfacePtr &surface : surfaces_)
-      if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        return cairo_status_to_string(cairo_surface_status(surface.get()));
-    return "";
-  }
+  // Empty, or why the surfaces could not be made.
+  const std::string &status() const { return failure_; }
 
   // Frame k (0, 1, 2 ... in turn) into indexes, which hold frame k - 1.
   std::string draw(size_t k, std::vector<uint8_t> &indexes) {
-    std::string why = k == 0 ? paint(0) : ahead_.get();
-    // The default policy draws on the calling thread, when get() is called,
-    // where no thread can be started.
-    if (k + 1 < frames_.size()) ahead_ = std::async([this, k] { return paint(k + 1); });
+    std::string why;
+    if (!ahead_.joinable()) {
+      why = paint(k);
+    } else {
+      std::unique_lock<std::mutex> lock(mutex_);
+      allowed_ = k + 1;  // frame k - 1 is done with: its surface takes frame k + 2
+      changed_.notify_all();
+      changed_.wait(lock, [&] { return painted_ > k; });
+      why = whys_[k];
+    }
     if (!why.empty()) return why;
     cairo_surface_t *surface = surfaceOf(k), *before = k > 0 ? surfaceOf(k - 1) : nullptr;
     const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
@@ -80,6 +102,29 @@ class FrameDrawer {
  private:
   cairo_surface_t *surfaceOf(size_t k) const { return surfaces_[k % 3].get(); }
 
+  // The drawing thread: each frame as soon as its surface is free.
+  void drawAhead() {
+    for (size_t k = 0; k < frames_.size(); k++) {
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return stop_ || allowed_ >= k; });
+        if (stop_) return;
+      }
+      std::string why;
+      try {
+        why = paint(k);
+      } catch (const std::bad_alloc &) {
+        why = std::strerror(ENOMEM);
+      }
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        whys_[k] = why;
+        painted_ = k + 1;
+      }
+      changed_.notify_all();
+    }
+  }
+
   // Draws frame k on its surface. Empty, or what failed.
   std::string paint(size_t k) {
     cairo_surface_t *surface = surfaceOf(k);
@@ -102,7 +147,14 @@ class FrameDrawer {
   PaletteMapper &mapper_;
   SurfacePtr surfaces_[3] = {
       {nullptr, cairo_surface_destroy}, {nullptr, cairo_surface_destroy}, {nullptr, cairo_surface_destroy}};
-  std::future<std::string> ahead_;  // the drawing of the next frame
+  std::thread ahead_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  size_t allowed_ = 0;             // the drawing thread may draw frames up to this one
+  size_t painted_ = 0;             // frames drawn so far
+  std::vector<std::string> whys_;  // per frame drawn, empty or what failed
+  std::string failure_;
+  bool stop_ = false;
 };
 
 // The palette of an animation: the background first, then each colour the
@@ -168,7 +220,7 @@ int renderGifTo(const std::vector<Scene> &frames, const ExportOptions &options, 
   const cairo_antialias_t antialias = animated ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_FAST;
 
   FrameDrawer drawer(frames, options.width, options.height, antialias, mapper);
-  if (std::string failed = drawer.status(); !failed.empty()) {
+  if (const std::string &failed = drawer.status(); !failed.empty()) {
     abandonSafeFile(file);
     *error = file->path + ": " + failed;
     return 0;
