@@ -19,13 +19,12 @@
 #include "export/export.h"
 #include "export/gif_palette.h"
 #include "export/gif_writer.h"
+#include "export/picture_surface.h"
 #include "export/row_difference.h"
 #include "export/scene_layout.h"
 #include "platform/files/safe_file.h"
 
 namespace {
-
-using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 // Draws the frames in turn, each on the next of three surfaces, one frame
 // ahead on a thread of its own while the main thread maps the frame before
@@ -38,10 +37,10 @@ class FrameDrawer {
   FrameDrawer(const std::vector<Scene> &frames, int width, int height, cairo_antialias_t antialias,
               PaletteMapper &mapper)
       : frames_(frames), antialias_(antialias), mapper_(mapper), whys_(frames.size()) {
-    for (SurfacePtr &surface : surfaces_) {
-      surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-      if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS && failure_.empty())
-        failure_ = cairo_status_to_string(cairo_surface_status(surface.get()));
+    for (std::unique_ptr<PictureSurface> &surface : surfaces_) {
+      surface = std::make_unique<PictureSurface>(width, height);
+      if (cairo_surface_status(surface->get()) != CAIRO_STATUS_SUCCESS && failure_.empty())
+        failure_ = cairo_status_to_string(cairo_surface_status(surface->get()));
     }
     if (!failure_.empty() || frames.size() < 2) return;
     try {
@@ -100,7 +99,7 @@ class FrameDrawer {
   }
 
  private:
-  cairo_surface_t *surfaceOf(size_t k) const { return surfaces_[k % 3].get(); }
+  cairo_surface_t *surfaceOf(size_t k) const { return surfaces_[k % 3]->get(); }
 
   // The drawing thread: each frame as soon as its surface is free.
   void drawAhead() {
@@ -145,8 +144,7 @@ class FrameDrawer {
   const std::vector<Scene> &frames_;
   cairo_antialias_t antialias_;
   PaletteMapper &mapper_;
-  SurfacePtr surfaces_[3] = {
-      {nullptr, cairo_surface_destroy}, {nullptr, cairo_surface_destroy}, {nullptr, cairo_surface_destroy}};
+  std::unique_ptr<PictureSurface> surfaces_[3];
   std::thread ahead_;
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -15,6 +15,7 @@
 #include "export/export.h"
 #include "export/fd_sink.h"
 #include "export/gif_palette.h"
+#include "export/picture_surface.h"
 #include "export/scene_layout.h"
 #include "export/svg_scene.h"
 
@@ -72,14 +73,13 @@ cairo_status_t encodePng(cairo_surface_t *surface, SceneBackground background, F
 }
 
 cairo_status_t writePng(const Scene &scene, const SceneFit &fit, FdSink *sink) {
-  // Opaque throughout, so no alpha channel: the PNG comes out as plain RGB.
-  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, fit.outWidth, fit.outHeight);
-  cairo_t *cr = cairo_create(surface);
+  // Opaque throughout, so no alpha channel.
+  PictureSurface surface(fit.outWidth, fit.outHeight);
+  cairo_t *cr = cairo_create(surface.get());
   drawScene(cr, scene, fit, CAIRO_ANTIALIAS_FAST);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
-  if (status == CAIRO_STATUS_SUCCESS) status = encodePng(surface, scene.background, sink);
-  cairo_surface_destroy(surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = encodePng(surface.get(), scene.background, sink);
   return status;
 }
 
