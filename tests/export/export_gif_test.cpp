@@ -227,6 +227,21 @@ TEST(GifPalette, RememberedLookupsAgreeWithAFullSearch) {
     int wrong = 0;
     for (size_t i = 0; i < pixels.size(); i++) wrong += mapped[i] != mapper.nearest(pixels[i] & 0xFFFFFF);
     EXPECT_EQ(wrong, 0);
+    // Runs of one colour, of random lengths up to a few steps of four, their
+    // top bits changing within the run: black and blue in turn, which differ
+    // in the lowest byte only.
+    pixels.clear();
+    for (int run = 0; run < 2000; run++) {
+      const SceneRgb c = palette.colours[run % 2];
+      const uint32_t colour = uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+      for (size_t k = 0, length = 1 + random() % 13; k < length; k++)
+        pixels.push_back(colour | (random() % 3 == 0 ? 0x77000000u : 0));
+    }
+    mapped.assign(pixels.size(), 0);
+    mapper.mapPixels(pixels.data(), pixels.size(), mapped.data());
+    wrong = 0;
+    for (size_t i = 0; i < pixels.size(); i++) wrong += mapped[i] != mapper.nearest(pixels[i] & 0xFFFFFF);
+    EXPECT_EQ(wrong, 0);
   }
 }
 
