@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -78,17 +79,25 @@ uint8_t PaletteMapper::lookup(uint32_t rgb) {
 
 void PaletteMapper::mapPixels(const uint32_t *pixels, size_t count, uint8_t *indexes) {
   constexpr uint64_t colourBits = 0x00FFFFFF00FFFFFFull;  // of two pixels
-  uint32_t last = emptyKey;
-  uint8_t lastIndex = 0;
+  // The colours of the last two runs: a line crossing the background goes
+  // back and forth between them.
+  uint32_t last = emptyKey, other = emptyKey;
+  uint8_t lastIndex = 0, otherIndex = 0;
   size_t i = 0;
   while (i < count) {
     uint32_t rgb = pixels[i] & 0xFFFFFF;
     if (rgb != last) {
-      last = rgb;
-      lastIndex = lookup(rgb);
+      std::swap(last, other);
+      std::swap(lastIndex, otherIndex);
+      if (rgb != last) {
+        last = rgb;
+        lastIndex = lookup(rgb);
+      }
+      indexes[i++] = lastIndex;
+      continue;
     }
     indexes[i++] = lastIndex;
-    // The same colour on, most of a picture: four pixels a step.
+    // A run of one colour, most of a picture: four pixels a step.
     const uint64_t same = uint64_t{last} << 32 | last;
     const uint32_t fourIndexes = lastIndex * 0x01010101u;
     while (i + 4 <= count) {
