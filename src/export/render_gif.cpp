@@ -37,10 +37,13 @@ class FrameDrawer {
   FrameDrawer(const std::vector<Scene> &frames, int width, int height, cairo_antialias_t antialias,
               PaletteMapper &mapper)
       : frames_(frames), antialias_(antialias), mapper_(mapper), whys_(frames.size()) {
+    // Three surfaces at most: the frame being drawn, the one being mapped and
+    // the one before it.
+    surfaces_.resize(std::min<size_t>(frames.size(), 3));
     for (std::unique_ptr<PictureSurface> &surface : surfaces_) {
       surface = std::make_unique<PictureSurface>(width, height);
       if (cairo_surface_status(surface->get()) != CAIRO_STATUS_SUCCESS && failure_.empty())
-        failure_ = cairo_status_to_string(cairo_surface_status(surface->get()));
+        failure_ = cairoFailure(cairo_surface_status(surface->get()));
     }
     if (!failure_.empty() || frames.size() < 2) return;
     try {
@@ -99,7 +102,7 @@ class FrameDrawer {
   }
 
  private:
-  cairo_surface_t *surfaceOf(size_t k) const { return surfaces_[k % 3]->get(); }
+  cairo_surface_t *surfaceOf(size_t k) const { return surfaces_[k % surfaces_.size()]->get(); }
 
   // The drawing thread: each frame as soon as its surface is free.
   void drawAhead() {
@@ -136,7 +139,7 @@ class FrameDrawer {
     drawScene(cr, frames_[k], fit, antialias_);
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
-    if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
+    if (status != CAIRO_STATUS_SUCCESS) return cairoFailure(status);
     cairo_surface_flush(surface);
     return "";
   }
@@ -144,7 +147,7 @@ class FrameDrawer {
   const std::vector<Scene> &frames_;
   cairo_antialias_t antialias_;
   PaletteMapper &mapper_;
-  std::unique_ptr<PictureSurface> surfaces_[3];
+  std::vector<std::unique_ptr<PictureSurface>> surfaces_;
   std::thread ahead_;
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -100,7 +100,7 @@ int renderSceneTo(const Scene &scene, const ExportOptions &options, SafeFile *fi
   }
   if (status != CAIRO_STATUS_SUCCESS || sink.error) {
     abandonSafeFile(file);
-    *error = path + ": " + (sink.error ? std::strerror(sink.error) : cairo_status_to_string(status));
+    *error = path + ": " + (sink.error ? std::strerror(sink.error) : cairoFailure(status));
     return 0;
   }
   return commitSafeFile(file, error);
