@@ -30,22 +30,31 @@ void compressRows(const uint8_t *pixels, int stride, int width, int y0, int y1, 
     if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) != Z_OK) return;
     std::vector<Bytef> row(static_cast<size_t>(width) + 1, 0);  // filter type 0, then the indexes
     part.length = static_cast<uLong>(row.size()) * static_cast<uLong>(y1 - y0);
-    part.deflated.resize(deflateBound(&z, part.length) + 64);  // 64: the sync flush's empty block and more
-    z.next_out = reinterpret_cast<Bytef *>(part.deflated.data());
-    z.avail_out = static_cast<uInt>(part.deflated.size());
-    int status = Z_OK;
-    for (int y = y0; y < y1 && status == Z_OK; y++) {
+    // Output a piece at a time: a buffer as large as the worst case would
+    // be pages touched for nothing.
+    Bytef piece[1 << 14];
+    bool ended = false, failed = false;
+    auto pump = [&](int flush) {
+      do {
+        z.next_out = piece;
+        z.avail_out = sizeof piece;
+        const int status = deflate(&z, flush);
+        failed = failed || status == Z_STREAM_ERROR;
+        ended = ended || status == Z_STREAM_END;
+        part.deflated.append(reinterpret_cast<const char *>(piece), sizeof piece - z.avail_out);
+      } while (z.avail_out == 0 && !ended && !failed);
+    };
+    for (int y = y0; y < y1 && !failed; y++) {
       mapper.mapPixels(
           reinterpret_cast<const uint32_t *>(pixels + static_cast<size_t>(y) * static_cast<size_t>(stride)),
           static_cast<size_t>(width), row.data() + 1);
       part.adler = adler32(part.adler, row.data(), static_cast<uInt>(row.size()));
       z.next_in = row.data();
       z.avail_in = static_cast<uInt>(row.size());
-      status = deflate(&z, y + 1 < y1 ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH);
-      if (z.avail_in != 0 && status == Z_OK) status = Z_BUF_ERROR;
+      pump(y + 1 < y1 ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH);
+      failed = failed || z.avail_in != 0;
     }
-    part.done = (status == Z_OK && !last) || status == Z_STREAM_END;
-    part.deflated.resize(z.total_out);
+    part.done = !failed && ended == last;
     deflateEnd(&z);
   } catch (const std::bad_alloc &) {
     part.done = false;
