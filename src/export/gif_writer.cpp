@@ -91,8 +91,6 @@ void changedPixels(const std::vector<uint8_t> &before, const std::vector<uint8_t
                    int transparent, int background, std::vector<uint8_t> &out) {
   out.resize(static_cast<size_t>(box.width) * static_cast<size_t>(box.height));
   uint8_t *to = out.data();
-  uint64_t backgroundWord;
-  std::memset(&backgroundWord, background, 8);
   for (int y = box.top; y < box.top + box.height; y++) {
     const size_t start = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(box.left);
     const uint8_t *a = &before[start], *b = &now[start];
@@ -102,12 +100,9 @@ void changedPixels(const std::vector<uint8_t> &before, const std::vector<uint8_t
         x++;
         continue;
       }
-      int end = x;
-      bool detail = false;
-      for (; end + 8 <= box.width && sameWord(a + end, b + end); end += 8)
-        detail = detail || !sameWord(b + end, reinterpret_cast<const uint8_t *>(&backgroundWord));
-      for (; end < box.width && a[end] == b[end]; end++) detail = detail || b[end] != background;
-      if (detail && end - x >= kKeptRun) std::memset(to + x, transparent, static_cast<size_t>(end - x));
+      const int end = firstDifference(a, b, x, box.width);
+      if (end - x >= kKeptRun && anyOtherThan(b + x, end - x, static_cast<uint8_t>(background)))
+        std::memset(to + x, transparent, static_cast<size_t>(end - x));
       x = end;
     }
     to += box.width;
