@@ -23,5 +23,20 @@ meshview_install_deps() {
     echo "Not root: run 'sudo apt-get install -y$missing' and try again." >&2
     return 1
   fi
-  apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+  # The package lists are fetched once per run, however many installs follow.
+  if [ -z "$MESHVIEW_APT_UPDATED" ]; then
+    apt-get update -q || return 1
+    MESHVIEW_APT_UPDATED=1
+    export MESHVIEW_APT_UPDATED
+  fi
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+}
+
+# What the browser's build (web/build) and its tests need besides: Debian's
+# Emscripten and Node.js, the console fonts (the page's text screen) and
+# Chromium (the tests' browser).
+MESHVIEW_WEB_PACKAGES="emscripten nodejs console-setup-linux chromium"
+
+meshview_install_web_deps() {
+  MESHVIEW_PACKAGES="$MESHVIEW_WEB_PACKAGES" meshview_install_deps
 }

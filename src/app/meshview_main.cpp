@@ -8,7 +8,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <unistd.h>
 
 #include "app/app.h"
 #include "app/command_line.h"
@@ -16,6 +15,7 @@
 #include "meshview_version.h"
 #include "io/graph_file_path.h"
 #include "platform/command_line/option_table.h"
+#include "platform/console/interactive_front_end.h"
 #include "platform/files/live_temporaries.h"
 #include "platform/ports/printer_port.h"
 #include "platform/script/headless.h"
@@ -62,8 +62,8 @@ int main(int argc, char **argv) {
   chooseGraphFile(graphs);
   if (options.headless) {
     if (!startHeadless(options.script, &error)) return reportUsageError(PROGRAM, error);
-  } else if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    return reportUsageError(PROGRAM, "needs a terminal (or --keys for a headless run)");
+  } else if (!interactiveFrontEndUsable(&error)) {
+    return reportUsageError(PROGRAM, error);
   }
   startProgram(options.plot ? &*options.plot : nullptr);
 }

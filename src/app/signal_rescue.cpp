@@ -11,7 +11,8 @@
 #include "model/model_state.h"
 #include "model/records.h"
 #include "platform/console/control_bytes.h"
-#include "platform/terminal/terminal_signals.h"
+#include "platform/console/frontend.h"
+#include "platform/files/safe_file.h"
 #include "tui/tui.h"
 
 namespace {

@@ -18,6 +18,11 @@ struct ExportOptions {
 // The pictures, and the printer's bytes that a render can write instead.
 enum class ExportFormat { Unknown, Png, Svg, Pdf, Gif, PrinterStream };
 
+// 1 when this build writes PNG, PDF and GIF pictures of scenes (with cairo
+// and giflib); 0 when it writes SVG only (the browser's build, where the
+// browser encodes PNGs of the graphics page).
+int exportWritesRasterPictures();
+
 // The format named by path's extension (.png, .svg, .pdf, .gif, .prn, in
 // any case) of its last component.
 ExportFormat exportFormatOf(const char *path);

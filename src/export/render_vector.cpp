@@ -1,7 +1,6 @@
-// render_vector.cpp - one scene to a file: the format from the extension,
-// PNG (drawn by cairo, encoded by palette_png) and PDF drawn by cairo straight
-// into the safe temporary, SVG written
-// directly, a still GIF handed to the GIF writer.
+// render_vector.cpp - the native encoders of one scene: PNG (drawn by
+// cairo, encoded by palette_png) and PDF drawn by cairo straight into the
+// safe temporary, SVG written directly, a still GIF handed to the GIF writer.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
@@ -12,6 +11,7 @@
 #include "export/cairo_scene.h"
 #include "export/export.h"
 #include "export/fd_sink.h"
+#include "export/scene_file.h"
 #include "export/gif_palette.h"
 #include "export/palette_png.h"
 #include "export/picture_surface.h"
@@ -68,40 +68,20 @@ cairo_status_t writePdf(const Scene &scene, const SceneFit &fit, FdSink *sink) {
 
 }  // namespace
 
-int renderScene(const Scene &scene, const ExportOptions &options, const char *path, std::string *error) {
-  ExportFormat format = exportFormatOf(path);
-  if (format == ExportFormat::Unknown || format == ExportFormat::PrinterStream) {
-    *error = std::string(path) + ": unknown picture format (use .png, .svg, .pdf or .gif)";
-    return -1;
-  }
-  SafeFile file;
-  if (!openSafeFile(path, &file, error)) return 0;
-  return renderSceneTo(scene, options, &file, error);
-}
+int exportWritesRasterPictures() { return 1; }
 
 int renderSceneTo(const Scene &scene, const ExportOptions &options, SafeFile *file, std::string *error) {
-  const std::string &path = file->path;
-  ExportFormat format = exportFormatOf(path.c_str());
+  ExportFormat format = exportFormatOf(file->path.c_str());
   if (format == ExportFormat::Gif) return renderGifTo({scene}, options, 0, file, error);
-  SceneFit fit;
-  std::string why;
-  if (!fitScene(scene, options.width, options.height, &fit, &why)) {
-    *error = path + ": " + why;
-    abandonSafeFile(file);
-    return 0;
-  }
-  FdSink sink{file->fd};
-  cairo_status_t status = CAIRO_STATUS_SUCCESS;
-  if (format == ExportFormat::Svg) {
-    std::string document = svgDocument(scene, fit);
-    if (!sink.put(document.data(), document.size())) status = CAIRO_STATUS_WRITE_ERROR;
-  } else {
-    status = format == ExportFormat::Png ? writePng(scene, fit, &sink) : writePdf(scene, fit, &sink);
-  }
-  if (status != CAIRO_STATUS_SUCCESS || sink.error) {
-    abandonSafeFile(file);
-    *error = path + ": " + (sink.error ? std::strerror(sink.error) : cairoFailure(status));
-    return 0;
-  }
-  return commitSafeFile(file, error);
+  auto encode = [&](const SceneFit &fit, FdSink *sink) -> std::string {
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    if (format == ExportFormat::Svg) {
+      std::string document = svgDocument(scene, fit);
+      if (!sink->put(document.data(), document.size())) status = CAIRO_STATUS_WRITE_ERROR;
+    } else {
+      status = format == ExportFormat::Png ? writePng(scene, fit, sink) : writePdf(scene, fit, sink);
+    }
+    return status == CAIRO_STATUS_SUCCESS ? "" : cairoFailure(status);
+  };
+  return encodeSceneTo(scene, options, file, encode, error);
 }

@@ -4,8 +4,9 @@
 // Numbers are written the same in every locale.
 #include "export/svg_scene.h"
 
-#include <charconv>
 #include <cstdio>
+
+#include "platform/numbers/decimal_text.h"
 
 namespace {
 
@@ -14,11 +15,12 @@ constexpr double monospaceAdvance = 0.6;
 
 void number(std::string &out, double value) {
   char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  if (ec != std::errc()) {
+  size_t length = writeFixedDecimal(buffer, sizeof buffer, value, 2);
+  if (length == 0) {
     out += '0';
     return;
   }
+  const char *end = buffer + length;
   while (end > buffer && end[-1] == '0') end--;
   if (end > buffer && end[-1] == '.') end--;
   std::string_view text(buffer, static_cast<size_t>(end - buffer));

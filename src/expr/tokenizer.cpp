@@ -4,9 +4,10 @@
 // goes.
 #include "expr/compiled_expr.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
+
+#include "platform/numbers/decimal_text.h"
 
 void failCompile(const char *message) {
   exprState.parseError = 1;
@@ -97,8 +98,8 @@ void readName(char lead) {
 // prefix that forms a number, as a double.
 double numberValue(const char *text, const char *end) {
   double value = 0.0;
-  auto result = std::from_chars(text, end, value, std::chars_format::fixed);
-  if (result.ec == std::errc::result_out_of_range) {
+  const char *stop = nullptr;
+  if (readFixedDecimal(text, end, &value, &stop) == DecimalRead::OutOfRange) {
     // Too large or too small for a double: infinity, or zero when no digit
     // before the point is nonzero.
     for (const char *p = text; p < end && *p != '.'; ++p)

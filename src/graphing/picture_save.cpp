@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "export/export.h"
 #include "export/graph_scene.h"
 #include "model/model_state.h"
@@ -12,6 +15,7 @@
 #include "platform/console/bios.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_font.h"
+#include "platform/graphics/graphics_png.h"
 #include "view/view_state.h"
 
 namespace {
@@ -52,6 +56,20 @@ int saveCurrentPicture(std::string *stem, std::string *error) {
     return 0;
   Scene scene = currentGraphScene(SceneBackground::Black);
   ExportOptions options;
+  if (!exportWritesRasterPictures()) {
+    // A build that writes only SVG scenes saves the graphics page as it is
+    // shown for the PNG.
+    std::string page;
+    if (!encodeVisiblePagePng(page)) {
+      *error = *stem + ".png: the picture could not be encoded";
+      return 0;
+    }
+    if (!writeAll(png.fd, page.data(), page.size())) {
+      *error = *stem + ".png: " + std::strerror(errno);
+      return 0;
+    }
+    return commitSafeFile(&png, error) && renderSceneTo(scene, options, &svg, error);
+  }
   return renderSceneTo(scene, options, &png, error) && renderSceneTo(scene, options, &svg, error);
 }
 

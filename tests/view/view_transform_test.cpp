@@ -145,6 +145,21 @@ TEST_F(ViewTest, PerFrameCoefficientsUseSinglePrecisionTablesAndTheAxisPixelsAsT
   EXPECT_NEAR(viewLayerState.view.hX, exactHX, 1e-4);
 }
 
+// sin 45 and cos 45 differ in their last bits but round to the same float,
+// so at 45 and 45 degrees the per-frame coefficients pair up exactly; a
+// compiler that drops a rounding (g++ 12's straight-line vectorizer did)
+// parts them and turns the picture by a pixel here and there.
+TEST_F(ViewTest, PerFrameCoefficientsRoundEveryTableValue) {
+  setTypes("2");
+  graph.azimuth = 45;
+  graph.elevation = 45;
+  computeView();
+  computeCoefficients();
+  const ViewState &v = viewLayerState.view;
+  EXPECT_EQ(v.hX, v.hY);
+  EXPECT_EQ(v.vX, v.vY);
+}
+
 TEST_F(ViewTest, TurningWrapsAcrossZeroAnd359) {
   struct Case {
     int line;

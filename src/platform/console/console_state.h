@@ -5,6 +5,7 @@
 // (console.h), which the front ends read.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/console/keys.h"
 #include "platform/console/mouse.h"
@@ -26,6 +27,7 @@ struct ConsoleState {
   const char *answerKeys = nullptr;              // the keys that answer it
   uint8_t keyboardFlags = NUM_LOCK_FLAG;         // the BIOS keyboard-flags byte: Num Lock on, as a PC usually starts
   FrontEnd *frontEnd = nullptr;                  // the front end in use, null while none is chosen
+  std::string (*endingRescue)() = nullptr;       // what to save when a signal ends the program (frontend.h)
   bool operator==(const ConsoleState &) const = default;
 };
 

@@ -10,6 +10,10 @@ void useFrontEnd(FrontEnd *frontEnd) { con.frontEnd = frontEnd; }
 
 FrontEnd *currentFrontEnd() { return con.frontEnd; }
 
+void setEndingSignalRescue(EndingSignalRescue rescue) { con.endingRescue = rescue; }
+
+EndingSignalRescue endingSignalRescue() { return con.endingRescue; }
+
 void stopFrontEnd() {
   if (con.frontEnd) con.frontEnd->stop();
 }

@@ -7,6 +7,7 @@
 // Another interactive front end (a browser) is another implementation of
 // FrontEnd, linked in place of the terminal.
 #pragma once
+#include <string>
 
 class FrontEnd {
  public:
@@ -40,6 +41,14 @@ class FrontEnd {
 // start: the interactive one, or a key script for a headless run).
 void useFrontEnd(FrontEnd *frontEnd);
 FrontEnd *currentFrontEnd();
+
+// Work to save before a signal ends the program (a front end that holds a
+// terminal runs it at the key wait after the signal, with the terminal still
+// taken). Returns a line to print once the screen has been given back
+// (empty: nothing to say). Kept until the console's reset.
+using EndingSignalRescue = std::string (*)();
+void setEndingSignalRescue(EndingSignalRescue rescue);
+EndingSignalRescue endingSignalRescue();
 
 // Gives the front end's screen back (FrontEnd::stop); nothing without one.
 void stopFrontEnd();

@@ -68,7 +68,17 @@ void removeLiveTemporaries() {
 
 std::string temporaryName() {
   std::string name = PREFIX + std::to_string(getpid()) + "-";
-  for (size_t i = 0; i < SUFFIX_LENGTH; i++) name += LETTERS[arc4random_uniform(62)];
+  // Random letters: bytes of 248 and over are skipped so that each letter is
+  // as likely; should the system give no random bytes, a counter does.
+  static unsigned fallback;
+  size_t added = 0;
+  while (added < SUFFIX_LENGTH) {
+    unsigned char random[32];
+    if (getentropy(random, sizeof random) != 0)
+      for (unsigned char &r : random) r = static_cast<unsigned char>(fallback++ % 248);
+    for (size_t i = 0; i < sizeof random && added < SUFFIX_LENGTH; i++)
+      if (random[i] < 248) name += LETTERS[random[i] % 62], added++;
+  }
   return name;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/files/safe_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -18,7 +19,12 @@ namespace {
 constexpr const char *NOT_REGULAR = "not a regular file";
 constexpr int NAME_TRIES = 100;  // fresh names tried before giving up
 
+#ifdef __EMSCRIPTEN__
+// The browser's file systems have no unnamed files (nor hard links).
+int unnamedAllowed = 0;
+#else
 int unnamedAllowed = 1;
+#endif
 
 std::string failure(const std::string &path, int err) { return path + ": " + std::strerror(err); }
 
@@ -73,6 +79,9 @@ int resolveTarget(const std::string &path, std::string *target) {
 }
 
 mode_t currentUmask() {
+#ifdef __EMSCRIPTEN__
+  return 022;  // the browser's umask() answers 0777, which would make every new file unreadable
+#endif
   mode_t mask = umask(0);
   umask(mask);
   return mask;
@@ -193,6 +202,28 @@ const char *replaceableNow(const SafeFile *f, int *err) {
   return S_ISREG(st.st_mode) ? nullptr : NOT_REGULAR;
 }
 
+// Renames from to to in dirFd only when nothing is at to. Returns 0, or -1
+// with errno set (EEXIST when something is there).
+int renameNoReplace(int dirFd, const char *from, const char *to) {
+#ifdef __EMSCRIPTEN__
+  // One program alone in its files: nothing can come between the look and
+  // the rename.
+  struct stat st;
+  if (fstatat(dirFd, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return renameat(dirFd, from, dirFd, to);
+#else
+  int moved = renameat2(dirFd, from, dirFd, to, RENAME_NOREPLACE);
+  if (moved != 0 && errno == EINVAL) {  // a file system without it: link, then drop the temporary
+    moved = linkat(dirFd, from, dirFd, to, 0);
+    if (moved == 0) unlinkat(dirFd, from, 0);
+  }
+  return moved;
+#endif
+}
+
 }  // namespace
 
 SafeFile::~SafeFile() { abandonSafeFile(this); }
@@ -263,11 +294,7 @@ int commitSafeFile(SafeFile *f, std::string *error) {
     int err = 0;
     int moved;
     if (f->createOnly) {
-      moved = renameat2(f->dirFd, f->temp.c_str(), f->dirFd, name, RENAME_NOREPLACE);
-      if (moved != 0 && errno == EINVAL) {  // a file system without it: link, then drop the temporary
-        moved = linkat(f->dirFd, f->temp.c_str(), f->dirFd, name, 0);
-        if (moved == 0) unlinkat(f->dirFd, f->temp.c_str(), 0);
-      }
+      moved = renameNoReplace(f->dirFd, f->temp.c_str(), name);
     } else {
       // Someone may have put a node in the file's place since it was opened.
       const char *refusal = replaceableNow(f, &err);
@@ -322,3 +349,5 @@ int writeAll(int fd, const void *data, size_t size) {
   }
   return 1;
 }
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

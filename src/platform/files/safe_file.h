@@ -57,3 +57,7 @@ int writeAll(int fd, const void *data, size_t size);
 // 0: every save uses a named temporary, as on file systems without
 // O_TMPFILE (for tests of that path); 1 (the default): unnamed where possible.
 void setUnnamedTemporaries(int allowed);
+
+// A write past the file size limit (ulimit -f) fails with EFBIG, reported as
+// any failed write is, instead of ending the program.
+void ignoreFileSizeSignal();

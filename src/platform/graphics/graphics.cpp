@@ -237,7 +237,9 @@ void graphicsPaletteColour(int c, uint8_t rgb[3]) { std::memcpy(rgb, gfx.rgb[c &
 int standardColourOf(int c) { return gfx.standard[c & 255]; }
 
 // The kit is in its start-up state before main runs, so the pages exist
-// even when graphics were never switched on.
+// even when graphics were never switched on: the record, then its mode, in
+// this order within this file.
+GraphicsState gfx;
 namespace {
 [[maybe_unused]] const int graphicsReady = (enterMode(*findGraphicsMode(VGA, 1)), 1);
 }  // namespace

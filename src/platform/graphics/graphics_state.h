@@ -24,9 +24,8 @@ struct GraphicsState {
   bool operator==(const GraphicsState &) const = default;
 };
 
-// Constant-initialized, so that it is whole before any static initializer of
-// the kit uses it (graphics.cpp sets up the start-up mode before main).
-extern constinit GraphicsState gfx;
+// Defined in graphics.cpp, which sets up the start-up mode in it before main.
+extern GraphicsState gfx;
 
 // The kit's options, read by the front ends.
 extern int16_t emulatedAdapter;        // what detection reports; set from --adapter

@@ -34,6 +34,7 @@
 #include "platform/console/console.h"
 #include "platform/console/cp437.h"
 #include "platform/console/frontend.h"
+#include "platform/console/key_queue.h"
 #include "platform/console/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/terminal/graphics_present.h"
@@ -233,14 +234,7 @@ int fetchByte(int timeoutMs) {
   return c;
 }
 
-void queueKey(int key) {
-  if (key >= 0x80) {
-    term.codes.push_back(0);
-    term.codes.push_back(key - 0x80);
-  } else {
-    term.codes.push_back(key);
-  }
-}
+void queueKey(int key) { queueKeyCodes(term.codes, key); }
 
 // Decodes input into key codes until one is queued; when block is 0, stops
 // as soon as the terminal has nothing more to give.

@@ -47,8 +47,6 @@ struct EmergencyRestore {
 };
 EmergencyRestore restore;
 
-EndingSignalRescue rescueHook = nullptr;
-
 // Room for the fault handler when the fault is a stack overflow.
 alignas(16) char alternateStack[64 * 1024];
 
@@ -155,8 +153,6 @@ void watchWindowSize() {
   sigaction(SIGWINCH, &action, nullptr);
 }
 
-void ignoreFileSizeSignal() { setHandler(SIGXFSZ, SIG_IGN, 0); }
-
 void setEmergencyRestore(int fd, const char *bytes, long length, const termios *saved) {
   restore.active = 0;
   restore.fd = fd;
@@ -224,7 +220,3 @@ void endWithDefaultAction(int sig) {
   raise(sig);
   _exit(128 + sig);  // a signal whose default is not to end
 }
-
-void setEndingSignalRescue(EndingSignalRescue rescue) { rescueHook = rescue; }
-
-EndingSignalRescue endingSignalRescue() { return rescueHook; }

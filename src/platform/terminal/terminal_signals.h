@@ -3,7 +3,8 @@
 // the terminal back and end the process); the terminal front end acts on a
 // record at its next key wait, where ordinary code may run: a signal that
 // ends the program first has the rescue hook save the user's work, a stop
-// gives the terminal back and takes it again on continue.
+// gives the terminal back and takes it again on continue. The rescue hook
+// is the front-end seam's (platform/console/frontend.h).
 #pragma once
 #include <string>
 #include <termios.h>
@@ -17,9 +18,6 @@ void removeTerminalSignals();
 // also recorded for waitForInput, which then ends even when the signal came
 // just before it began (the library's flag alone is seen only at a read).
 void watchWindowSize();
-// A write past the file size limit (ulimit -f) fails with EFBIG, reported as
-// any failed write is, instead of ending the program.
-void ignoreFileSizeSignal();
 
 // What must be written to fd, and the terminal modes set there, to give the
 // terminal back from a handler; bytes are copied (at most 255). active 0
@@ -51,10 +49,3 @@ void stopProcess(int wholeGroup);
 // Ends the process with sig's default action (killed by sig, as the shell
 // and the parent see it).
 [[noreturn]] void endWithDefaultAction(int sig);
-
-// Work to save before a signal ends the program: run at the key wait after
-// the signal, with the terminal still taken. Returns a line to print once
-// the terminal has been given back (empty: nothing to say).
-using EndingSignalRescue = std::string (*)();
-void setEndingSignalRescue(EndingSignalRescue rescue);
-EndingSignalRescue endingSignalRescue();
