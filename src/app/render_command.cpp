@@ -29,6 +29,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_draw.h"
 #include "platform/graphics/graphics_png.h"
+#include "platform/memory/heap_reuse.h"
 #include "platform/memory/memory.h"
 #include "platform/ports/printer_port.h"
 #include "platform/script/headless.h"
@@ -188,6 +189,7 @@ int checkRenderOptions(const RenderOptions &o, std::string *error) {
 int renderCommand(const RenderOptions &o) {
   ExportFormat format = exportFormatOf(o.out.c_str());
   std::string error;
+  keepFreedHeap();            // one picture or turn, then the end: nothing to give back early
   startHeadless("", &error);  // no terminal: key tests answer no
   if (o.plot ? addFormulaGraph(*o.plot, &error) < 0 : !loadSettings(&error) || !loadGraphFile(o.graphs, &error)) {
     std::fprintf(stderr, "meshview: %s", escapeControlBytes(error).c_str());  // the lines may hold the file's bytes

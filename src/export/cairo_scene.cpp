@@ -3,7 +3,9 @@
 // place it, and its labels set in the proportional font.
 #include "export/cairo_scene.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -139,4 +141,8 @@ void drawScene(cairo_t *cr, const Scene &scene, const SceneFit &fit, cairo_antia
     showLabel(cr, label, fit);
   }
   cairo_restore(cr);
+}
+
+std::string cairoFailure(cairo_status_t status) {
+  return status == CAIRO_STATUS_NO_MEMORY ? std::strerror(ENOMEM) : cairo_status_to_string(status);
 }

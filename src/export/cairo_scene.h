@@ -2,6 +2,8 @@
 #pragma once
 #include <cairo.h>
 
+#include <string>
+
 #include "export/scene.h"
 #include "export/scene_layout.h"
 
@@ -11,3 +13,7 @@
 // colour (GIF) may pass CAIRO_ANTIALIAS_FAST, about twice as quick.
 void drawScene(cairo_t *cr, const Scene &scene, const SceneFit &fit,
                cairo_antialias_t antialias = CAIRO_ANTIALIAS_DEFAULT);
+
+// What failed, for a message: the system's words for running out of memory,
+// cairo's for anything else.
+std::string cairoFailure(cairo_status_t status);

@@ -3,6 +3,8 @@
 #include "export/gif_palette.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -76,14 +78,35 @@ uint8_t PaletteMapper::lookup(uint32_t rgb) {
 }
 
 void PaletteMapper::mapPixels(const uint32_t *pixels, size_t count, uint8_t *indexes) {
-  uint32_t last = emptyKey;
-  uint8_t lastIndex = 0;
-  for (size_t i = 0; i < count; i++) {
+  constexpr uint64_t colourBits = 0x00FFFFFF00FFFFFFull;  // of two pixels
+  // The colours of the last two runs: a line crossing the background goes
+  // back and forth between them.
+  uint32_t last = emptyKey, other = emptyKey;
+  uint8_t lastIndex = 0, otherIndex = 0;
+  size_t i = 0;
+  while (i < count) {
     uint32_t rgb = pixels[i] & 0xFFFFFF;
     if (rgb != last) {
-      last = rgb;
-      lastIndex = lookup(rgb);
+      std::swap(last, other);
+      std::swap(lastIndex, otherIndex);
+      if (rgb != last) {
+        last = rgb;
+        lastIndex = lookup(rgb);
+      }
+      indexes[i++] = lastIndex;
+      continue;
     }
-    indexes[i] = lastIndex;
+    indexes[i++] = lastIndex;
+    // A run of one colour, most of a picture: four pixels a step.
+    const uint64_t same = uint64_t{last} << 32 | last;
+    const uint32_t fourIndexes = lastIndex * 0x01010101u;
+    while (i + 4 <= count) {
+      uint64_t a, b;
+      std::memcpy(&a, pixels + i, sizeof a);
+      std::memcpy(&b, pixels + i + 2, sizeof b);
+      if (((a ^ same) | (b ^ same)) & colourBits) break;
+      std::memcpy(indexes + i, &fourIndexes, sizeof fourIndexes);
+      i += 4;
+    }
   }
 }

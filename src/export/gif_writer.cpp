@@ -1,6 +1,7 @@
 // gif_writer.cpp - giflib driven for every GIF: the screen description, the
 // endless loop, and per frame its delay and the part of the picture that
-// changed, in as few runs as the kept pixels allow.
+// changed, in as few runs as the kept pixels allow, compressed by gif_lzw and
+// handed to giflib as code blocks.
 #include "export/gif_writer.h"
 
 #include <gif_lib.h>
@@ -9,12 +10,31 @@
 #include <cstring>
 
 #include "export/fd_sink.h"
+#include "export/gif_lzw.h"
+#include "export/row_difference.h"
 #include "platform/files/safe_file.h"
 
 namespace {
 
+// giflib's many small writes gathered into few.
+struct GifOutput {
+  static constexpr size_t kFlushAt = 1 << 16;
+  FdSink sink;
+  std::vector<uint8_t> held;
+
+  bool put(const GifByteType *data, size_t length) {
+    held.insert(held.end(), data, data + length);
+    return held.size() < kFlushAt || flush();
+  }
+  bool flush() {
+    bool written = sink.put(held.data(), held.size());
+    held.clear();
+    return written;
+  }
+};
+
 int gifOutput(GifFileType *gif, const GifByteType *data, int length) {
-  return static_cast<FdSink *>(gif->UserData)->put(data, static_cast<size_t>(length)) ? length : 0;
+  return static_cast<GifOutput *>(gif->UserData)->put(data, static_cast<size_t>(length)) ? length : 0;
 }
 
 // The application extension that makes viewers repeat the animation forever.
@@ -53,12 +73,8 @@ Box changedBox(const std::vector<uint8_t> &before, const std::vector<uint8_t> &n
   int left = width, right = -1;
   for (int y = top; y <= bottom; y++) {
     const uint8_t *a = &before[row(y)], *b = &now[row(y)];
-    int x = 0;
-    while (x < left && a[x] == b[x]) x++;
-    left = std::min(left, x);
-    x = width - 1;
-    while (x > right && a[x] == b[x]) x--;
-    right = std::max(right, x);
+    left = firstDifference(a, b, 0, left);
+    right = lastDifference(a, b, width - 1, right);
   }
   return {left, top, right - left + 1, bottom - top + 1};
 }
@@ -84,10 +100,9 @@ void changedPixels(const std::vector<uint8_t> &before, const std::vector<uint8_t
         x++;
         continue;
       }
-      int end = x;
-      bool detail = false;
-      for (; end < box.width && a[end] == b[end]; end++) detail = detail || b[end] != background;
-      if (detail && end - x >= kKeptRun) std::memset(to + x, transparent, static_cast<size_t>(end - x));
+      const int end = firstDifference(a, b, x, box.width);
+      if (end - x >= kKeptRun && anyOtherThan(b + x, end - x, static_cast<uint8_t>(background)))
+        std::memset(to + x, transparent, static_cast<size_t>(end - x));
       x = end;
     }
     to += box.width;
@@ -111,8 +126,11 @@ std::string putFrames(GifFileType *gif, const GifLayout &layout, size_t count, c
   if (done != GIF_OK || (count > 1 && !putLoopForever(gif))) return GifErrorString(gif->Error);
 
   const size_t pixels = static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height);
-  std::vector<uint8_t> before(pixels), now(pixels), out;
+  std::vector<uint8_t> before(pixels), now(pixels), out, blocks;
+  const int codeSize = std::max(bits, 2);  // the least GIF allows, as giflib writes it
+  GifLzw lzw(codeSize);
   for (size_t k = 0; k < count; k++) {
+    std::copy(now.begin(), now.end(), before.begin());
     std::string failed = frame(k, now);
     if (!failed.empty()) return failed;
     Box box{0, 0, layout.width, layout.height};
@@ -126,10 +144,13 @@ std::string putFrames(GifFileType *gif, const GifLayout &layout, size_t count, c
       data = out.data();
     }
     if (!putControl(gif, layout.delayCentiseconds, transparent) ||
-        EGifPutImageDesc(gif, box.left, box.top, box.width, box.height, false, nullptr) != GIF_OK ||
-        EGifPutLine(gif, const_cast<uint8_t *>(data), box.width * box.height) != GIF_OK)
+        EGifPutImageDesc(gif, box.left, box.top, box.width, box.height, false, nullptr) != GIF_OK)
       return GifErrorString(gif->Error);
-    before.swap(now);
+    lzw.compress(data, static_cast<size_t>(box.width) * static_cast<size_t>(box.height), blocks);
+    for (size_t at = 0; at < blocks.size(); at += size_t{blocks[at]} + 1)
+      if ((at == 0 ? EGifPutCode(gif, codeSize, &blocks[at]) : EGifPutCodeNext(gif, &blocks[at])) != GIF_OK)
+        return GifErrorString(gif->Error);
+    if (EGifPutCodeNext(gif, nullptr) != GIF_OK) return GifErrorString(gif->Error);
   }
   return "";
 }
@@ -139,9 +160,9 @@ std::string putFrames(GifFileType *gif, const GifLayout &layout, size_t count, c
 int writeGifFile(SafeFile *file, const GifLayout &layout, size_t count, const GifFrameSource &frame,
                  std::string *error) {
   const std::string &path = file->path;
-  FdSink sink{file->fd};
+  GifOutput output{FdSink{file->fd}, {}};
   int gifError = 0;
-  GifFileType *gif = EGifOpen(&sink, gifOutput, &gifError);
+  GifFileType *gif = EGifOpen(&output, gifOutput, &gifError);
   if (!gif) {
     abandonSafeFile(file);
     *error = path + ": " + GifErrorString(gifError);
@@ -149,9 +170,10 @@ int writeGifFile(SafeFile *file, const GifLayout &layout, size_t count, const Gi
   }
   std::string failed = count == 0 ? "no frames to write" : putFrames(gif, layout, count, frame);
   if (EGifCloseFile(gif, &gifError) != GIF_OK && failed.empty()) failed = GifErrorString(gifError);
-  if (!failed.empty() || sink.error) {
+  output.flush();
+  if (!failed.empty() || output.sink.error) {
     abandonSafeFile(file);
-    *error = path + ": " + (sink.error ? std::strerror(sink.error) : failed);
+    *error = path + ": " + (output.sink.error ? std::strerror(output.sink.error) : failed);
     return 0;
   }
   return commitSafeFile(file, error);

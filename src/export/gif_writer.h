@@ -1,7 +1,8 @@
 // gif_writer.h - the one writer of GIF files: frames of palette indexes,
 // looping when there are several, each frame after the first stored as the
 // rectangle that changed since the one before, with the pixels it keeps made
-// transparent, compressed by giflib straight into a safe file.
+// transparent, compressed by gif_lzw and put by giflib straight into a safe
+// file.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -24,8 +25,9 @@ struct GifLayout {
   int delayCentiseconds = 0;
 };
 
-// Fills indexes (width x height, row by row) with frame k. Returns an empty
-// string, or what failed.
+// Makes indexes (width x height, row by row) frame k. They hold frame k - 1
+// when called (zeros for the first), so a source may change only the pixels
+// that differ. Returns an empty string, or what failed.
 using GifFrameSource = std::function<std::string(size_t k, std::vector<uint8_t> &indexes)>;
 
 // Writes count frames from frame into the opened file, committed when

@@ -1,10 +1,8 @@
 // render_vector.cpp - the native encoders of one scene: PNG (drawn by
-// cairo, encoded by libpng) and PDF drawn by cairo straight into the safe
-// temporary, SVG written directly, a still GIF handed to the GIF writer.
+// cairo, encoded by palette_png) and PDF drawn by cairo straight into the
+// safe temporary, SVG written directly, a still GIF handed to the GIF writer.
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <png.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <cstring>
@@ -15,6 +13,8 @@
 #include "export/fd_sink.h"
 #include "export/scene_file.h"
 #include "export/gif_palette.h"
+#include "export/palette_png.h"
+#include "export/picture_surface.h"
 #include "export/scene_layout.h"
 #include "export/svg_scene.h"
 
@@ -28,58 +28,27 @@ cairo_status_t writeToSink(void *closure, const unsigned char *data, unsigned in
   return static_cast<FdSink *>(closure)->put(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-void pngWrite(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<FdSink *>(png_get_io_ptr(png))->put(data, length);
-}
-void pngFlush(png_structp) {}
-
 // The drawn image as a PNG of the export palette: the 16 colours and their
 // blends toward the background, as the GIFs have, which keeps antialiased
 // lines smooth. A third of the bytes of RGB, compressed at zlib's fastest
 // level, makes the file in a fraction of the time the default RGB encoder takes.
 cairo_status_t encodePng(cairo_surface_t *surface, SceneBackground background, FdSink *sink) {
   cairo_surface_flush(surface);
-  int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-  int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char *pixels = cairo_image_surface_get_data(surface);
-  GifPalette palette = gifPalette(background);
-  PaletteMapper mapper(palette);
-  png_color entries[256];
-  for (int k = 0; k < 256; k++) entries[k] = {palette.colours[k].r, palette.colours[k].g, palette.colours[k].b};
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<png_byte> row(static_cast<size_t>(width));
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
-  png_set_write_fn(png, sink, pngWrite, pngFlush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, entries, 256);
-  png_set_compression_level(png, 1);
-  png_set_compression_strategy(png, Z_RLE);  // long runs of background: runs are all that pay
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_write_info(png, info);
-  for (int y = 0; y < height; y++) {
-    mapper.mapPixels(reinterpret_cast<const uint32_t *>(pixels + static_cast<size_t>(y) * stride),
-                     static_cast<size_t>(width), row.data());
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return sink->error ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
+  std::string png = palettePng(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
+                               cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                               gifPalette(background));
+  if (png.empty()) return CAIRO_STATUS_NO_MEMORY;
+  return sink->put(png.data(), png.size()) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 cairo_status_t writePng(const Scene &scene, const SceneFit &fit, FdSink *sink) {
-  // Opaque throughout, so no alpha channel: the PNG comes out as plain RGB.
-  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, fit.outWidth, fit.outHeight);
-  cairo_t *cr = cairo_create(surface);
+  // Opaque throughout, so no alpha channel.
+  PictureSurface surface(fit.outWidth, fit.outHeight);
+  cairo_t *cr = cairo_create(surface.get());
   drawScene(cr, scene, fit, CAIRO_ANTIALIAS_FAST);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
-  if (status == CAIRO_STATUS_SUCCESS) status = encodePng(surface, scene.background, sink);
-  cairo_surface_destroy(surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = encodePng(surface.get(), scene.background, sink);
   return status;
 }
 
@@ -112,7 +81,7 @@ int renderSceneTo(const Scene &scene, const ExportOptions &options, SafeFile *fi
     } else {
       status = format == ExportFormat::Png ? writePng(scene, fit, sink) : writePdf(scene, fit, sink);
     }
-    return status == CAIRO_STATUS_SUCCESS ? "" : cairo_status_to_string(status);
+    return status == CAIRO_STATUS_SUCCESS ? "" : cairoFailure(status);
   };
   return encodeSceneTo(scene, options, file, encode, error);
 }

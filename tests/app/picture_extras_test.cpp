@@ -7,6 +7,7 @@
 #include <cstring>
 #include <regex>
 
+#include "png_pixels.h"
 #include "test_support.h"
 
 namespace {
@@ -187,8 +188,10 @@ TEST_F(PictureExtrasTest, RefusedWhereTheyCannotBeDrawn) {
   }
 }
 
-// Without the four options a picture is byte for byte what it was before
-// they came (reference files made then), in every format the scene draws.
+// Without the four options a picture is what it was before they came
+// (reference files made then), in every format the scene draws: byte for
+// byte, but for the PNG, which is the same pixels (its encoder has changed
+// since).
 TEST_F(PictureExtrasTest, WithoutThemPicturesAreAsBefore) {
   const std::string reference = std::string(MESHVIEW_SOURCE_DIR) + "/tests/app/pictures/";
   ASSERT_EQ(run("--render 1 --labels on --size 320x240 --out saddle.svg").status, 0) << errors();
@@ -196,7 +199,9 @@ TEST_F(PictureExtrasTest, WithoutThemPicturesAreAsBefore) {
   ASSERT_EQ(run("--render 1 --labels on --size 320x240 --out saddle.pdf").status, 0) << errors();
   ASSERT_EQ(run("--render 1 --labels on --hidden --out saddle-hidden.svg").status, 0) << errors();
   EXPECT_TRUE(file("saddle.svg") == readWholeFile(reference + "saddle.svg"));
-  EXPECT_TRUE(file("saddle.png") == readWholeFile(reference + "saddle.png"));
+  const std::vector<uint8_t> pixels = pngPixels(dir / "saddle.png");
+  EXPECT_FALSE(pixels.empty());
+  EXPECT_TRUE(pixels == pngPixels(reference + "saddle.png"));
   EXPECT_TRUE(withoutCreationDate(file("saddle.pdf")) == withoutCreationDate(readWholeFile(reference + "saddle.pdf")));
   EXPECT_TRUE(file("saddle-hidden.svg") == readWholeFile(reference + "saddle-hidden.svg"));
 }

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <png.h>
 #include <sys/stat.h>
 
 #include "gif_frames.h"
+#include "png_pixels.h"
 #include "test_support.h"
 
 namespace {
@@ -175,16 +175,7 @@ TEST_F(RenderTest, HiddenLinesOnScreenOnPaperAndInFiles) {
   EXPECT_LT(drawnLength(file("hidden.svg")), drawnLength(file("plain.svg")) * 0.75);
 }
 
-// The RGB pixels of a PNG, or of each frame of a GIF.
-std::vector<uint8_t> pngPixels(const std::string &path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
-  return rgb;
-}
+// The RGB pixels of each frame of a GIF.
 std::vector<std::vector<uint8_t>> gifFrames(const std::string &path) {
   PlayedGif gif = playGif(path);
   std::vector<std::vector<uint8_t>> frames;

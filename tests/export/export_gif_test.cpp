@@ -1,11 +1,14 @@
 // export_gif_test.cpp - animated GIFs read back with giflib: version, loop,
-// frames with their delays and pixels, the palette on both backgrounds, and
-// the remembered palette lookup agreeing with a full search.
+// frames with their delays and pixels, the palette on both backgrounds, the
+// writer's compression of every palette size, and the remembered palette
+// lookup agreeing with a full search.
 #include <algorithm>
 #include <random>
 
 #include "export/export.h"
 #include "export/gif_palette.h"
+#include "export/gif_writer.h"
+#include "platform/files/safe_file.h"
 #include "export_test_support.h"
 #include "gif_frames.h"
 
@@ -98,6 +101,56 @@ TEST(ExportGif, LaterFramesStoreWhatChangedAndPlayBackWhole) {
   }
 }
 
+// Frames of palette indexes straight to the writer and back through giflib:
+// noise fills the dictionary again and again, one colour makes long strings,
+// and each second frame changes a scattering of pixels.
+TEST(GifWriter, EveryPaletteSizeAndPatternPlaysBackAsWritten) {
+  struct Case {
+    int colours, width, height;
+    const char *pattern;
+  };
+  const Case cases[] = {{2, 1, 1, "noise"},        {2, 300, 200, "noise"},     {3, 97, 61, "stripes"},
+                        {4, 640, 5, "one colour"}, {16, 300, 200, "noise"},    {16, 255, 3, "stripes"},
+                        {256, 300, 200, "noise"},  {256, 1, 500, "one colour"}};
+  std::mt19937 random(11);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.colours << " colours, " << c.width << "x" << c.height << ", " << c.pattern);
+    const size_t size = static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
+    std::vector<std::vector<uint8_t>> frames(3, std::vector<uint8_t>(size));
+    for (size_t i = 0; i < size; i++) {
+      const std::string pattern = c.pattern;
+      const size_t value = pattern == "noise" ? random() : pattern == "stripes" ? i / 5 : 1;
+      frames[0][i] = static_cast<uint8_t>(value % static_cast<size_t>(c.colours));
+    }
+    for (size_t f = 1; f < frames.size(); f++) {
+      frames[f] = frames[f - 1];
+      for (int k = 0; k < 40; k++) frames[f][random() % size] = static_cast<uint8_t>(random() % c.colours);
+    }
+    GifLayout layout;
+    layout.width = c.width;
+    layout.height = c.height;
+    for (int k = 0; k < c.colours; k++) layout.colours.push_back({uint8_t(k), uint8_t(255 - k), uint8_t(k * 7)});
+    layout.transparentIndex = c.colours < 256 ? c.colours : -1;
+    ExportTempDir dir;
+    std::string path = dir / "frames.gif", error;
+    SafeFile file;
+    ASSERT_EQ(openSafeFile(path.c_str(), &file, &error), 1) << error;
+    ASSERT_EQ(writeGifFile(
+                  &file, layout, frames.size(),
+                  [&](size_t k, std::vector<uint8_t> &indexes) {
+                    indexes = frames[k];
+                    return std::string();
+                  },
+                  &error),
+              1)
+        << error;
+    PlayedGif played = playGif(path);
+    ASSERT_TRUE(played.read);
+    ASSERT_EQ(played.frames.size(), frames.size());
+    for (size_t f = 0; f < frames.size(); f++) EXPECT_TRUE(played.frames[f] == frames[f]) << "frame " << f;
+  }
+}
+
 TEST(ExportGif, WhiteBackgroundKeepsWhiteInThePaletteAndDrawsWhiteBlack) {
   Scene scene;
   scene.background = SceneBackground::White;
@@ -172,6 +225,21 @@ TEST(GifPalette, RememberedLookupsAgreeWithAFullSearch) {
     mapper.mapPixels(pixels.data(), pixels.size(), mapped.data());
     mapper.mapPixels(pixels.data(), pixels.size(), mapped.data());
     int wrong = 0;
+    for (size_t i = 0; i < pixels.size(); i++) wrong += mapped[i] != mapper.nearest(pixels[i] & 0xFFFFFF);
+    EXPECT_EQ(wrong, 0);
+    // Runs of one colour, of random lengths up to a few steps of four, their
+    // top bits changing within the run: black and blue in turn, which differ
+    // in the lowest byte only.
+    pixels.clear();
+    for (int run = 0; run < 2000; run++) {
+      const SceneRgb c = palette.colours[run % 2];
+      const uint32_t colour = uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+      for (size_t k = 0, length = 1 + random() % 13; k < length; k++)
+        pixels.push_back(colour | (random() % 3 == 0 ? 0x77000000u : 0));
+    }
+    mapped.assign(pixels.size(), 0);
+    mapper.mapPixels(pixels.data(), pixels.size(), mapped.data());
+    wrong = 0;
     for (size_t i = 0; i < pixels.size(); i++) wrong += mapped[i] != mapper.nearest(pixels[i] & 0xFFFFFF);
     EXPECT_EQ(wrong, 0);
   }

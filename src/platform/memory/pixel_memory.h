@@ -1,0 +1,22 @@
+// pixel_memory.h - zeroed memory for a picture's pixels, taken from the
+// system in one go: in huge pages where the system gives them, and filled in
+// before use, where touching a fresh page at a time would cost a page fault
+// for every 4 KB of a picture.
+#pragma once
+#include <cstddef>
+
+class PixelMemory {
+ public:
+  explicit PixelMemory(size_t bytes);
+  ~PixelMemory();
+  PixelMemory(const PixelMemory &) = delete;
+  PixelMemory &operator=(const PixelMemory &) = delete;
+
+  // The bytes asked for, zeroed; null when the system has not got them.
+  unsigned char *data() const { return data_; }
+
+ private:
+  void *mapping_ = nullptr;
+  size_t mapped_ = 0;
+  unsigned char *data_ = nullptr;
+};
