@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr long DEFAULT_POOL_CAPACITY = 8000000;  // bytes; fits "Memory: %7ld"
+#include "platform/memory/memory_state.h"  // the pool's record, and its default capacity
 
 // A new block of the given size, or null when the pool cannot hold it.
 void *allocBlock(size_t size);

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "platform/memory/memory.h"
+constexpr long DEFAULT_POOL_CAPACITY = 8000000;  // bytes; fits "Memory: %7ld"
 
 // What sits in front of each block handed out.
 struct BlockHeader {

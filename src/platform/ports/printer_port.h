@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ports/printer_port_state.h"  // the ports' record, and how many ports there are
+
 struct termios;
 
-constexpr int PRINTER_PORT_COUNT = 6;  // LPT1, LPT2, COM1 .. COM4
-constexpr int FIRST_SERIAL_PORT = 2;   // ports from COM1 on are serial
+constexpr int FIRST_SERIAL_PORT = 2;  // ports from COM1 on are serial
 
 // Parallel printer status bits, as the printer service reports them.
 constexpr int LPT_STATUS_IO_ERROR = 0x08;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ports/printer_port.h"
+constexpr int PRINTER_PORT_COUNT = 6;  // LPT1, LPT2, COM1 .. COM4
 
 constexpr const char *DEFAULT_PORT_DESTINATIONS[PRINTER_PORT_COUNT] = {"lpt1.prn", "lpt2.prn", "com1.prn",
                                                                        "com2.prn", "com3.prn", "com4.prn"};
