@@ -202,7 +202,18 @@ async function writeFile(name, text) {
 }
 
 // --- The program -----------------------------------------------------------
+// The page's address can set the options a command line would: ?fps=60,
+// ?adapter=ega, ?memory=2000000 (each as --NAME VALUE).
+const QUERY_OPTIONS = ['fps', 'adapter', 'memory'];
+function optionsOfAddress() {
+  const options = [];
+  for (const [name, value] of new URLSearchParams(location.search))
+    if (QUERY_OPTIONS.includes(name)) options.push('--' + name, value);
+  return options;
+}
+
 var Module = {
+  arguments: optionsOfAddress(),
   web: {
     wake: null,
     showImage,

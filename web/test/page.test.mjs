@@ -109,6 +109,20 @@ test('continuous motion shows 30 pictures a second', { skip }, async () => {
   await page.close();
 });
 
+test('the page\'s address sets the pace and the adapter as --fps and --adapter would', { skip }, async () => {
+  const page = await openMeshview(context, context.url + '?fps=10&adapter=cga');
+  await addGraph(page, 'Saddle', 'X*Y');
+  await type(page, '<Escape>sgc<ArrowRight>');
+  await page.waitForFunction(() => window.meshview.canvas.width === 640 && window.meshview.canvas.height === 200);
+  await pause(500);
+  const [f0, t0] = await page.evaluate(() => [window.meshview.frames(), performance.now()]);
+  await pause(2000);
+  const [f1, t1] = await page.evaluate(() => [window.meshview.frames(), performance.now()]);
+  const rate = (f1 - f0) / ((t1 - t0) / 1000);
+  assert.ok(rate > 8 && rate < 12, `${rate.toFixed(1)} pictures a second at --fps 10`);
+  await page.close();
+});
+
 test('files are kept across a reload', { skip }, async () => {
   const page = await openMeshview(context, context.url);
   // A graph made in the program and saved...

@@ -1,9 +1,10 @@
 // web_front_end.cpp - the browser's front end: shows the text screen or the
 // graphics page on the page's canvas, takes the keys and mouse events the
 // page passes on (meshview_key, meshview_mouse), and gives the browser its
-// turn wherever the program waits: for a key, between the frames of
-// continuous motion (paced at gfx.options.framesPerSecond), and every little
-// while when it only asks whether a key is waiting.
+// turn wherever the program waits: for a key, when it asks whether a key is
+// waiting in graphics (which paces continuous motion at
+// gfx.options.framesPerSecond, as the terminal does), and every little while
+// when it asks in text.
 #include <emscripten.h>
 
 #include <string>
@@ -104,7 +105,14 @@ class WebFrontEnd : public FrontEnd {
     return code;
   }
   int codeWaiting() override {
-    present();
+    // Asking for a key is where continuous motion is paced, whether its
+    // frames come by page flips or are drawn on the page shown.
+    if (graphicsActive()) {
+      waitForFrame();
+      presentGraphics();
+    } else {
+      presentText();
+    }
     if (web.codes.empty() && hostNowMs() - web.lastYieldMs >= YIELD_EVERY_MS) yieldTo(0);
     return web.codes.empty() ? 0 : 1;
   }
@@ -113,10 +121,7 @@ class WebFrontEnd : public FrontEnd {
     present();
     if (seconds > 0) yieldTo(seconds * 1000);
   }
-  void graphicsPageShown() override {
-    waitForFrame();
-    presentGraphics();
-  }
+  void graphicsPageShown() override { presentGraphics(); }
   void graphicsEnded() override {
     web.textShown = 0;  // the text screen is drawn whole again
     presentText();
