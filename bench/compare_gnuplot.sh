@@ -38,12 +38,17 @@ GP
 gnuplot=$(command -v gnuplot || true)
 [ -n "$gnuplot" ] || echo "gnuplot not found: its side of the comparison is skipped (apt-get install gnuplot-nox)"
 
-# Milliseconds the command takes, start to exit, run in $work.
+# Milliseconds the command takes, start to exit, run in $work. perl starts
+# it straight (fork and exec, no shell between), so the figure holds the
+# program's own start-up and not a subshell's, which costs as much as a
+# fast program on some machines and would pull both ratios toward 1.
 millis() {
-  start=$(date +%s%N)
-  (cd "$work" && "$@" >/dev/null 2>&1) || { echo "failed: $*" >&2; exit 1; }
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
+  (cd "$work" && perl -MTime::HiRes=time -e '
+    open(STDOUT, ">", "/dev/null"); open(STDERR, ">", "/dev/null");
+    my $start = time; my $status = system { $ARGV[0] } @ARGV; my $took = time - $start;
+    exit 1 if $status != 0;
+    open(STDOUT, ">&", $ENV{MILLIS_OUT} // 3) or die; printf "%.1f\n", 1000 * $took;' "$@" 3>&1) ||
+    { echo "failed: $*" >&2; exit 1; }
 }
 median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }

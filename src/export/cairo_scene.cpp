@@ -3,6 +3,7 @@
 // place it, and its labels set in the proportional font.
 #include "export/cairo_scene.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -67,10 +68,33 @@ void showLabel(cairo_t *cr, const SceneLabel &label, const SceneFit &fit) {
 
 }  // namespace
 
+ScenePaths scenePaths(const Scene &scene, const SceneFit &fit) {
+  ScenePaths paths;
+  paths.reserve(scene.polylines.size());
+  // Half the stroke's width, and a pixel for antialiasing.
+  const double reach = fit.lineWidth / 2 + 1;
+  for (const ScenePolyline &line : scene.polylines) {
+    std::vector<ScenePiece> &pieces = paths.emplace_back();
+    for (std::vector<OutPoint> &points : polylinePieces(line, scene, fit)) {
+      ScenePiece piece{std::move(points)};
+      double top = piece.points[0].y, bottom = top;
+      for (const OutPoint &p : piece.points) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+      piece.top = top - reach;
+      piece.bottom = bottom + reach;
+      pieces.push_back(std::move(piece));
+    }
+  }
+  return paths;
+}
+
 void drawScene(cairo_t *cr, const Scene &scene, const SceneFit &fit, cairo_antialias_t antialias) {
   setColour(cr, backgroundRgb(scene.background));
   cairo_paint(cr);
+  drawSceneRows(cr, scene, fit, scenePaths(scene, fit), OutRows{-HUGE_VAL, HUGE_VAL}, antialias);
+}
 
+void drawSceneRows(cairo_t *cr, const Scene &scene, const SceneFit &fit, const ScenePaths &paths, OutRows rows,
+                   cairo_antialias_t antialias) {
   cairo_save(cr);
   cairo_rectangle(cr, fit.offsetX, fit.offsetY, fit.rasterWidth, fit.rasterHeight);
   cairo_clip(cr);
@@ -82,18 +106,21 @@ void drawScene(cairo_t *cr, const Scene &scene, const SceneFit &fit, cairo_antia
   // Polylines that follow one another in one colour are stroked as one
   // path: the same picture (a path covers a pixel once however often it
   // crosses it), at a fraction of the strokes.
+  // A piece that cannot reach the rows drawn adds nothing to them.
   int pathColour = -1;
-  for (const ScenePolyline &line : scene.polylines) {
-    std::vector<std::vector<OutPoint>> pieces = polylinePieces(line, scene, fit);
-    if (pieces.empty()) continue;
-    if (pathColour >= 0 && line.colour != pathColour) {
-      setColour(cr, drawnColour(pathColour, scene.background));
-      cairo_stroke(cr);
-    }
-    pathColour = line.colour;
-    for (const std::vector<OutPoint> &piece : pieces) {
-      cairo_move_to(cr, piece[0].x, piece[0].y);
-      for (size_t i = 1; i < piece.size(); i++) cairo_line_to(cr, piece[i].x, piece[i].y);
+  for (size_t k = 0; k < scene.polylines.size() && k < paths.size(); k++) {
+    const ScenePolyline &line = scene.polylines[k];
+    bool first = true;
+    for (const ScenePiece &piece : paths[k]) {
+      if (piece.bottom < rows.top || piece.top > rows.bottom) continue;
+      if (first && pathColour >= 0 && line.colour != pathColour) {
+        setColour(cr, drawnColour(pathColour, scene.background));
+        cairo_stroke(cr);
+      }
+      pathColour = line.colour;
+      first = false;
+      cairo_move_to(cr, piece.points[0].x, piece.points[0].y);
+      for (size_t i = 1; i < piece.points.size(); i++) cairo_line_to(cr, piece.points[i].x, piece.points[i].y);
     }
   }
   if (pathColour >= 0) {

@@ -2,11 +2,16 @@
 // of two raw deflate streams, the top half ending in a sync flush and the
 // bottom half finishing it, each made on a thread of its own. Runs reach
 // back one byte only, so neither half needs the other's bytes, and the two
-// Adler-32 sums combine into the stream's.
+// Adler-32 sums combine into the stream's. Each thread paints its half a
+// band of rows at a time into one small buffer it keeps, which stays in the
+// processor's cache from painting to compressing: a whole picture's pixels
+// would be megabytes of fresh memory for the system to hand out.
 #include "export/palette_png.h"
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -22,10 +27,20 @@ struct Part {
   bool done = false;
 };
 
-void compressRows(const uint8_t *pixels, int stride, int width, int y0, int y1, const GifPalette &palette, bool last,
+// Rows painted at a time: a band of a wide picture still fits in the cache.
+constexpr int kBandRows = 64;
+// Rows painted beyond each end of a band and not used: a rasteriser's
+// shading of the rows next to a surface's edge can differ by a shade from
+// the same rows painted in the middle of a surface.
+constexpr int kBandOverlap = 8;
+
+void compressRows(int width, int height, int y0, int y1, const GifPalette &palette, const PaintRows &paint, bool last,
                   Part &part) {
   try {
     PaletteMapper mapper(palette);
+    const int stride = width * 4;
+    // Not cleared: each band is painted whole before it is read.
+    std::unique_ptr<uint8_t[]> band(new uint8_t[static_cast<size_t>(stride) * (kBandRows + 2 * kBandOverlap)]);
     z_stream z{};
     if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) != Z_OK) return;
     std::vector<Bytef> row(static_cast<size_t>(width) + 1, 0);  // filter type 0, then the indexes
@@ -44,10 +59,18 @@ void compressRows(const uint8_t *pixels, int stride, int width, int y0, int y1, 
         part.deflated.append(reinterpret_cast<const char *>(piece), sizeof piece - z.avail_out);
       } while (z.avail_out == 0 && !ended && !failed);
     };
+    int bandTop = y0, bandEnd = y0;
     for (int y = y0; y < y1 && !failed; y++) {
-      mapper.mapPixels(
-          reinterpret_cast<const uint32_t *>(pixels + static_cast<size_t>(y) * static_cast<size_t>(stride)),
-          static_cast<size_t>(width), row.data() + 1);
+      if (y == bandEnd) {
+        bandTop = std::max(y - kBandOverlap, 0);
+        bandEnd = std::min(y + kBandRows, y1);
+        if (!paint(bandTop, std::min(bandEnd + kBandOverlap, height), band.get(), stride)) {
+          failed = true;
+          break;
+        }
+      }
+      const uint8_t *pixels = band.get() + static_cast<size_t>(y - bandTop) * static_cast<size_t>(stride);
+      mapper.mapPixels(reinterpret_cast<const uint32_t *>(pixels), static_cast<size_t>(width), row.data() + 1);
       part.adler = adler32(part.adler, row.data(), static_cast<uInt>(row.size()));
       z.next_in = row.data();
       z.avail_in = static_cast<uInt>(row.size());
@@ -79,22 +102,22 @@ void putChunk(std::string &out, const char *type, const std::string &data) {
 
 }  // namespace
 
-std::string palettePng(const uint8_t *pixels, int stride, int width, int height, const GifPalette &palette) {
-  if (width < 1 || height < 1) return "";
+std::string palettePng(int width, int height, const GifPalette &palette, const PaintRows &paint) {
+  if (width < 1 || height < 1 || width > (1 << 28)) return "";
   // A picture of few rows is not worth a thread.
   const int middle = height >= 64 ? height / 2 : 0;
   Part top, bottom;
   std::thread topThread;
   if (middle > 0) {
     try {
-      topThread = std::thread([&] { compressRows(pixels, stride, width, 0, middle, palette, false, top); });
+      topThread = std::thread([&] { compressRows(width, height, 0, middle, palette, paint, false, top); });
     } catch (const std::system_error &) {
-      compressRows(pixels, stride, width, 0, middle, palette, false, top);
+      compressRows(width, height, 0, middle, palette, paint, false, top);
     }
   } else {
     top.done = true;
   }
-  compressRows(pixels, stride, width, middle, height, palette, true, bottom);
+  compressRows(width, height, middle, height, palette, paint, true, bottom);
   if (topThread.joinable()) topThread.join();
   if (!top.done || !bottom.done) return "";
 

@@ -4,6 +4,8 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -14,7 +16,6 @@
 #include "export/scene_file.h"
 #include "export/gif_palette.h"
 #include "export/palette_png.h"
-#include "export/picture_surface.h"
 #include "export/scene_layout.h"
 #include "export/svg_scene.h"
 
@@ -28,28 +29,44 @@ cairo_status_t writeToSink(void *closure, const unsigned char *data, unsigned in
   return static_cast<FdSink *>(closure)->put(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// The drawn image as a PNG of the export palette: the 16 colours and their
+// The picture as a PNG of the export palette: the 16 colours and their
 // blends toward the background, as the GIFs have, which keeps antialiased
 // lines smooth. A third of the bytes of RGB, compressed at zlib's fastest
-// level, makes the file in a fraction of the time the default RGB encoder takes.
-cairo_status_t encodePng(cairo_surface_t *surface, SceneBackground background, FdSink *sink) {
-  cairo_surface_flush(surface);
-  std::string png = palettePng(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
-                               cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
-                               gifPalette(background));
+// level, makes the file in a fraction of the time the default RGB encoder
+// takes. Each band of rows is filled with the background here (a plain
+// fill, quicker than cairo's paint), then drawn on a surface of its own over
+// the band's pixels, moved up to its place in the picture; opaque
+// throughout, so no alpha channel.
+cairo_status_t writePng(const Scene &scene, const SceneFit &fit, FdSink *sink) {
+  std::atomic<int> failure{CAIRO_STATUS_SUCCESS};
+  const ScenePaths paths = scenePaths(scene, fit);
+  const SceneRgb background = backgroundRgb(scene.background);
+  const uint32_t backgroundPixel =
+      uint32_t{0xFF} << 24 | uint32_t{background.r} << 16 | uint32_t{background.g} << 8 | background.b;
+  auto paint = [&](int y0, int y1, uint8_t *pixels, int stride) {
+    for (int y = y0; y < y1; y++)
+      std::fill_n(reinterpret_cast<uint32_t *>(pixels + static_cast<size_t>(y - y0) * static_cast<size_t>(stride)),
+                  fit.outWidth, backgroundPixel);
+    cairo_surface_t *band =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, fit.outWidth, y1 - y0, stride);
+    cairo_t *cr = cairo_create(band);
+    cairo_translate(cr, 0, -y0);
+    drawSceneRows(cr, scene, fit, paths, OutRows{static_cast<double>(y0), static_cast<double>(y1)},
+                  CAIRO_ANTIALIAS_FAST);
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(band);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(band);
+    cairo_surface_destroy(band);
+    if (status == CAIRO_STATUS_SUCCESS) return true;
+    int none = CAIRO_STATUS_SUCCESS;
+    failure.compare_exchange_strong(none, status);
+    return false;
+  };
+  std::string png = palettePng(fit.outWidth, fit.outHeight, gifPalette(scene.background), paint);
+  if (failure != CAIRO_STATUS_SUCCESS) return static_cast<cairo_status_t>(failure.load());
   if (png.empty()) return CAIRO_STATUS_NO_MEMORY;
   return sink->put(png.data(), png.size()) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
-
-cairo_status_t writePng(const Scene &scene, const SceneFit &fit, FdSink *sink) {
-  // Opaque throughout, so no alpha channel.
-  PictureSurface surface(fit.outWidth, fit.outHeight);
-  cairo_t *cr = cairo_create(surface.get());
-  drawScene(cr, scene, fit, CAIRO_ANTIALIAS_FAST);
-  cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
-  if (status == CAIRO_STATUS_SUCCESS) status = encodePng(surface.get(), scene.background, sink);
-  return status;
 }
 
 cairo_status_t writePdf(const Scene &scene, const SceneFit &fit, FdSink *sink) {
