@@ -82,7 +82,8 @@ struct Plane {
 
 // The plane through a, b, c, whose doubleArea is (b - a) x (c - a) > 0;
 // false if it is too steep for a float.
-bool planeThrough(HiddenVertex a, HiddenVertex b, HiddenVertex c, float doubleArea, Plane &plane) {
+[[gnu::always_inline]] inline bool planeThrough(HiddenVertex a, HiddenVertex b, HiddenVertex c, float doubleArea,
+                                                Plane &plane) {
   const float bx = b.x - a.x, by = b.y - a.y, bz = b.depth - a.depth;
   const float cx = c.x - a.x, cy = c.y - a.y, cz = c.depth - a.depth;
   plane = {a.x, a.y, a.depth, (bz * cy - cz * by) / doubleArea, (cz * bx - bz * cx) / doubleArea};
@@ -94,6 +95,7 @@ inline float cross(float ax, float ay, float bx, float by) { return ax * by - ay
 struct Raster {
   float *need;
   int width, height;
+  int *firstRow, *lastRow;  // widened to take in the rows filled
 };
 
 // Fills the rows of a convex polygon of 3 or 4 corners, turning as a, b, c
@@ -115,6 +117,9 @@ void fillConvex(const Raster &raster, const HiddenVertex *corners, int count, co
   const float leftmost = std::max(left - kCoverMargin, 0.0f), rightmost = std::min(right + kCoverMargin, lastX);
   const int y0 = ceilOfNonNegative(std::max(top - kCoverMargin, 0.0f));
   const int y1 = static_cast<int>(std::min(bottom + kCoverMargin, lastY));
+  if (y0 > y1) return;
+  *raster.firstRow = std::min(*raster.firstRow, y0);
+  *raster.lastRow = std::max(*raster.lastRow, y1);
   const int groups = (static_cast<int>(rightmost) - ceilOfNonNegative(leftmost) + kLanes) / kLanes;
 
   // Along a row each slanted edge bounds x from one side: x = p.x + k (y -
@@ -192,13 +197,27 @@ void fillConvex(const Raster &raster, const HiddenVertex *corners, int count, co
 }  // namespace
 
 void HiddenLines::begin(int width, int height) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  // Only the rows the last frame filled need clearing, on a raster of the
+  // same shape; any other is cleared whole.
+  const bool sameShape = width == width_ && height == height_;
+  width_ = width;
+  height_ = height;
   size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
   // Room for the rows' overrun (see fillConvex).
   size_t room = count + 2 * static_cast<size_t>(width_) + kLanes;
   if (need_.size() < room) need_.resize(room);
-  std::fill(need_.begin(), need_.begin() + static_cast<std::ptrdiff_t>(count), kNothing);
+  size_t from = 0, to = count;
+  if (sameShape) {
+    from = static_cast<size_t>(std::clamp(firstRow_, 0, height_)) * static_cast<size_t>(width_);
+    to = static_cast<size_t>(std::clamp(lastRow_ + 1, 0, height_)) * static_cast<size_t>(width_);
+  }
+  if (from < to)
+    std::fill(need_.begin() + static_cast<std::ptrdiff_t>(from), need_.begin() + static_cast<std::ptrdiff_t>(to),
+              kNothing);
+  firstRow_ = height_;
+  lastRow_ = -1;
   anyDepth_ = false;
   lowDepth_ = highDepth_ = 0.0f;
   slack_ = 0.0f;
@@ -233,7 +252,7 @@ bool HiddenLines::rasterise(HiddenVertex a, HiddenVertex b, HiddenVertex c) {
   if (!planeThrough(a, b, c, doubleArea, plane)) return false;
   plane.z0 -= kSetBackPixels * plane.slope();
   const HiddenVertex corners[3] = {a, b, c};
-  fillConvex<1, true>(Raster{need_.data(), width_, height_}, corners, 3, &plane);
+  fillConvex<1, true>(Raster{need_.data(), width_, height_, &firstRow_, &lastRow_}, corners, 3, &plane);
   return true;
 }
 
@@ -268,7 +287,7 @@ bool HiddenLines::rasteriseCell(HiddenVertex a, HiddenVertex b, HiddenVertex c, 
   planes[0].z0 -= setBack;
   planes[1].z0 -= setBack;
   const HiddenVertex corners[4] = {a, b, c, d};
-  const Raster raster{need_.data(), width_, height_};
+  const Raster raster{need_.data(), width_, height_, &firstRow_, &lastRow_};
   if (bendsToward)
     fillConvex<2, true>(raster, corners, 4, planes);
   else

@@ -98,6 +98,7 @@ class HiddenLines {
 
   std::vector<float> need_;  // per pixel, the least depth still seen there
   int width_ = 0, height_ = 0;
+  int firstRow_ = 0, lastRow_ = -1;     // the rows filled since begin (none: lastRow_ < firstRow_)
   float lowDepth_ = 0, highDepth_ = 0;  // depth range of the occluders so far
   bool anyDepth_ = false;
   float slack_ = 0;  // allowance for float rounding, from that range
