@@ -5,17 +5,20 @@
 // Adler-32 sums combine into the stream's. Each thread paints its half a
 // band of rows at a time into one small buffer it keeps, which stays in the
 // processor's cache from painting to compressing: a whole picture's pixels
-// would be megabytes of fresh memory for the system to hand out.
+// would be megabytes of fresh memory for the system to hand out. The
+// buffer is taken from the system filled in at once, not a page fault at a
+// time.
 #include "export/palette_png.h"
 
 #include <zlib.h>
 
 #include <algorithm>
-#include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "platform/memory/pixel_memory.h"
 
 namespace {
 
@@ -39,8 +42,8 @@ void compressRows(int width, int height, int y0, int y1, const GifPalette &palet
   try {
     PaletteMapper mapper(palette);
     const int stride = width * 4;
-    // Not cleared: each band is painted whole before it is read.
-    std::unique_ptr<uint8_t[]> band(new uint8_t[static_cast<size_t>(stride) * (kBandRows + 2 * kBandOverlap)]);
+    PixelMemory band(static_cast<size_t>(stride) * (kBandRows + 2 * kBandOverlap), false);
+    if (!band.data()) return;
     z_stream z{};
     if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) != Z_OK) return;
     std::vector<Bytef> row(static_cast<size_t>(width) + 1, 0);  // filter type 0, then the indexes
@@ -64,12 +67,12 @@ void compressRows(int width, int height, int y0, int y1, const GifPalette &palet
       if (y == bandEnd) {
         bandTop = std::max(y - kBandOverlap, 0);
         bandEnd = std::min(y + kBandRows, y1);
-        if (!paint(bandTop, std::min(bandEnd + kBandOverlap, height), band.get(), stride)) {
+        if (!paint(bandTop, std::min(bandEnd + kBandOverlap, height), band.data(), stride)) {
           failed = true;
           break;
         }
       }
-      const uint8_t *pixels = band.get() + static_cast<size_t>(y - bandTop) * static_cast<size_t>(stride);
+      const uint8_t *pixels = band.data() + static_cast<size_t>(y - bandTop) * static_cast<size_t>(stride);
       mapper.mapPixels(reinterpret_cast<const uint32_t *>(pixels), static_cast<size_t>(width), row.data() + 1);
       part.adler = adler32(part.adler, row.data(), static_cast<uInt>(row.size()));
       z.next_in = row.data();

@@ -1,5 +1,6 @@
-// pixel_memory.cpp - an anonymous mapping aligned to and rounded up to the
-// huge page size, advised to be backed by huge pages, and populated at once.
+// pixel_memory.cpp - an anonymous mapping, aligned to and rounded up to the
+// huge page size and advised to be backed by huge pages when asked, and
+// populated at once.
 // Each advice is only a hint: where the system takes neither, the memory is
 // still there and zeroed, and fills in page by page as it is touched.
 #include "platform/memory/pixel_memory.h"
@@ -12,8 +13,22 @@ constexpr size_t kHugePage = size_t{2} << 20;
 size_t roundedUp(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
 }  // namespace
 
-PixelMemory::PixelMemory(size_t bytes) {
+PixelMemory::PixelMemory(size_t bytes, bool hugePages) {
   if (bytes == 0 || bytes > SIZE_MAX / 2) return;
+  if (!hugePages) {
+    int populated = 0;
+#ifdef MAP_POPULATE
+    populated = MAP_POPULATE;
+#endif
+    mapped_ = bytes;
+    mapping_ = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populated, -1, 0);
+    if (mapping_ == MAP_FAILED) {
+      mapping_ = nullptr;
+      return;
+    }
+    data_ = static_cast<unsigned char *>(mapping_);
+    return;
+  }
   const size_t used = roundedUp(bytes);
   mapped_ = used + kHugePage;
   mapping_ = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -1,5 +1,6 @@
 // pixel_memory.h - zeroed memory for a picture's pixels, taken from the
-// system in one go: in huge pages where the system gives them, and filled in
+// system in one go: in huge pages where the system gives them (a whole
+// picture) or in ordinary pages (a band of a picture's rows), and filled in
 // before use, where touching a fresh page at a time would cost a page fault
 // for every 4 KB of a picture.
 #pragma once
@@ -7,7 +8,10 @@
 
 class PixelMemory {
  public:
-  explicit PixelMemory(size_t bytes);
+  // hugePages: rounded up to whole huge pages and advised into them; for a
+  // few hundred kilobytes, zeroing a whole huge page would cost more than
+  // it saves.
+  explicit PixelMemory(size_t bytes, bool hugePages = true);
   ~PixelMemory();
   PixelMemory(const PixelMemory &) = delete;
   PixelMemory &operator=(const PixelMemory &) = delete;
