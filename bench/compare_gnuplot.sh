@@ -35,6 +35,7 @@ set yrange [-2:2]
 do for [i=0:119] { set view 60, i*3; splot sin(3*x)*cos(2*y) with lines }
 GP
 
+perl -MTime::HiRes -e 1 2>/dev/null || { echo "needs perl with Time::HiRes (apt-get install perl)" >&2; exit 1; }
 gnuplot=$(command -v gnuplot || true)
 [ -n "$gnuplot" ] || echo "gnuplot not found: its side of the comparison is skipped (apt-get install gnuplot-nox)"
 
