@@ -2,6 +2,7 @@
 // between text and graphics, pages, colours and the kit's options.
 #include "platform/graphics/graphics.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -122,7 +123,19 @@ const GraphicsModeInfo *defaultMode(int driver) {
 void enterMode(const GraphicsModeInfo &m) {
   gfx.mode = m;
   size_t size = static_cast<size_t>(m.width) * m.height;
-  for (int p = 0; p < MAX_GRAPHICS_PAGES; p++) gfx.pages[p].assign(p < m.pages ? size : 0, 0);
+  for (int p = 0; p < MAX_GRAPHICS_PAGES; p++) {
+    // New memory comes zeroed; a page kept or grown within its capacity is
+    // cleared here unless nothing was drawn on it.
+    PageBuffer &page = gfx.pages[p];
+    const size_t wanted = p < m.pages ? size : 0;
+    if (wanted > page.capacity()) {
+      page = PageBuffer(wanted);
+    } else if (wanted != page.size() || !gfx.blank[p]) {
+      page.resize(wanted);
+      std::fill(page.begin(), page.end(), 0);
+    }
+    gfx.blank[p] = true;
+  }
   gfx.activePage = gfx.visualPage = 0;
   gfx.active = gfx.pages[0].data();
   gfx.maxColour = m.colours - 1;

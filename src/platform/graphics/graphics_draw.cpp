@@ -13,6 +13,7 @@ namespace {
 
 inline void plotClipped(int64_t x, int64_t y) {
   if (x < 0 || y < 0 || x >= gfx.mode.width || y >= gfx.mode.height) return;
+  noteDrawnOn();
   gfx.active[y * gfx.mode.width + x] = static_cast<uint8_t>(gfx.colour);
 }
 
@@ -83,6 +84,7 @@ void walkLine(const LineWalk &w, int majorIsX, int64_t maxA, int64_t maxB) {
   const int width = gfx.mode.width;
   const uint8_t colour = static_cast<uint8_t>(gfx.colour);
   uint8_t *page = gfx.active;
+  noteDrawnOn();
   for (int64_t i = lo; i <= hi; i++) {
     int64_t a = w.a1 + i;
     if (majorIsX)
@@ -100,7 +102,8 @@ void walkLine(const LineWalk &w, int majorIsX, int64_t maxA, int64_t maxB) {
 }  // namespace
 
 void cleardevice() {
-  std::memset(gfx.active, 0, static_cast<size_t>(gfx.mode.width) * gfx.mode.height);
+  if (!gfx.blank[gfx.activePage]) std::memset(gfx.active, 0, static_cast<size_t>(gfx.mode.width) * gfx.mode.height);
+  gfx.blank[gfx.activePage] = true;
   gfx.x = gfx.y = 0;
   noteDrawing();
 }
@@ -166,6 +169,7 @@ void bar(int left, int top, int right, int bottom) {
   int64_t x2 = std::min<int64_t>(std::max(left, right), gfx.mode.width - 1);
   int64_t y1 = std::max<int64_t>(std::min(top, bottom), 0);
   int64_t y2 = std::min<int64_t>(std::max(top, bottom), gfx.mode.height - 1);
+  if (y1 <= y2 && x1 <= x2) noteDrawnOn();
   for (int64_t y = y1; y <= y2 && x1 <= x2; y++)
     std::memset(gfx.active + y * gfx.mode.width + x1, gfx.colour, static_cast<size_t>(x2 - x1 + 1));
   noteDrawing();
