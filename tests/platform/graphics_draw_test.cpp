@@ -271,6 +271,46 @@ TEST_F(GraphicsTest, DrawingOnTheHiddenPageShowsOnlyAfterTheFlip) {
   EXPECT_EQ(graphicsVisiblePageNumber(), 1);
 }
 
+// Entering a mode again blanks both pages, whatever drew on them; pages
+// are cleared only when something was drawn, so each kind of drawing must
+// be noticed. A smaller mode and back reuses the memory it had.
+TEST_F(GraphicsTest, EnteringAModeAgainBlanksWhateverWasDrawn) {
+  auto blank = [](int page) {
+    const uint8_t *p = gfx.pages[page].data();
+    return std::all_of(p, p + gfx.pages[page].size(), [](uint8_t v) { return v == 0; });
+  };
+  const std::pair<const char *, void (*)()> draws[] = {
+      {"line", [] { line(0, 0, 639, 349); }},      {"circle", [] { circle(320, 175, 50); }},
+      {"bar", [] { bar(10, 10, 20, 20); }},        {"putpixel", [] { putpixel(5, 5, 9); }},
+      {"text", [] { outtextxy(10, 10, "text"); }},
+  };
+  for (const auto &[name, draw] : draws) {
+    for (int page : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << name << " on page " << page);
+      startMode(VGA, 1);
+      setactivepage(page);
+      draw();
+      ASSERT_FALSE(blank(page));
+      setgraphmode(1);
+      EXPECT_TRUE(blank(0) && blank(1));
+    }
+  }
+  // Cleared by hand, then drawn on again, then a smaller mode and back.
+  startMode(VGA, 1);
+  line(0, 0, 100, 100);
+  cleardevice();
+  EXPECT_TRUE(blank(0));
+  line(0, 0, 100, 100);
+  int16_t driver = CGA, mode = 0;
+  initgraph(&driver, &mode, "");
+  EXPECT_TRUE(blank(0));
+  line(0, 0, 100, 100);
+  driver = VGA, mode = 1;
+  initgraph(&driver, &mode, "");
+  EXPECT_TRUE(blank(0) && blank(1));
+  EXPECT_EQ(gfx.pages[0].size(), 640u * 350u);
+}
+
 TEST(GraphicsModes, EachStartUpModeHasItsSizeColoursAndPages) {
   struct Row {
     int line, driver, mode, maxX, maxY, maxColour, pages;
