@@ -2,7 +2,6 @@
 // between text and graphics, pages, colours and the kit's options.
 #include "platform/graphics/graphics.h"
 
-#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -124,17 +123,18 @@ void enterMode(const GraphicsModeInfo &m) {
   gfx.mode = m;
   size_t size = static_cast<size_t>(m.width) * m.height;
   for (int p = 0; p < MAX_GRAPHICS_PAGES; p++) {
-    // New memory comes zeroed; a page kept or grown within its capacity is
-    // cleared here unless nothing was drawn on it.
+    // New memory comes zeroed; a page resized within its capacity holds
+    // whatever was there before.
     PageBuffer &page = gfx.pages[p];
     const size_t wanted = p < m.pages ? size : 0;
     if (wanted > page.capacity()) {
       page = PageBuffer(wanted);
-    } else if (wanted != page.size() || !gfx.blank[p]) {
+      gfx.blank[p] = true;
+    } else if (wanted != page.size()) {
       page.resize(wanted);
-      std::fill(page.begin(), page.end(), 0);
+      gfx.blank[p] = false;
     }
-    gfx.blank[p] = true;
+    blankPage(p);
   }
   gfx.activePage = gfx.visualPage = 0;
   gfx.active = gfx.pages[0].data();

@@ -102,8 +102,7 @@ void walkLine(const LineWalk &w, int majorIsX, int64_t maxA, int64_t maxB) {
 }  // namespace
 
 void cleardevice() {
-  if (!gfx.blank[gfx.activePage]) std::memset(gfx.active, 0, static_cast<size_t>(gfx.mode.width) * gfx.mode.height);
-  gfx.blank[gfx.activePage] = true;
+  blankPage(gfx.activePage);
   gfx.x = gfx.y = 0;
   noteDrawing();
 }

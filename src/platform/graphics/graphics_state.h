@@ -3,6 +3,7 @@
 // ends read, and what the files that switch modes and draw on the pages share
 // (theirs alone). resetGraphics (graphics.h) puts all of it back.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -73,6 +74,12 @@ extern GraphicsState gfx;
 // Notes that the active page is about to be drawn on (it is no longer
 // known to be blank).
 inline void noteDrawnOn() { gfx.blank[gfx.activePage] = false; }
+
+// Makes page p blank, writing zeros only when something was drawn on it.
+inline void blankPage(int p) {
+  if (!gfx.blank[p]) std::fill(gfx.pages[p].begin(), gfx.pages[p].end(), 0);
+  gfx.blank[p] = true;
+}
 
 // Notes that the active page changed; when it is the visible one the display
 // has something new to present.

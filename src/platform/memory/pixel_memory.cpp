@@ -15,31 +15,18 @@ size_t roundedUp(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kH
 
 PixelMemory::PixelMemory(size_t bytes, bool hugePages) {
   if (bytes == 0 || bytes > SIZE_MAX / 2) return;
-  if (!hugePages) {
-    int populated = 0;
-#ifdef MAP_POPULATE
-    populated = MAP_POPULATE;
-#endif
-    mapped_ = bytes;
-    mapping_ = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populated, -1, 0);
-    if (mapping_ == MAP_FAILED) {
-      mapping_ = nullptr;
-      return;
-    }
-    data_ = static_cast<unsigned char *>(mapping_);
-    return;
-  }
-  const size_t used = roundedUp(bytes);
-  mapped_ = used + kHugePage;
+  // Huge pages start on a huge page boundary: one more is mapped to find it.
+  const size_t used = hugePages ? roundedUp(bytes) : bytes;
+  mapped_ = hugePages ? used + kHugePage : used;
   mapping_ = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping_ == MAP_FAILED) {
     mapping_ = nullptr;
     return;
   }
-  const uintptr_t start = (reinterpret_cast<uintptr_t>(mapping_) + kHugePage - 1) / kHugePage * kHugePage;
-  data_ = reinterpret_cast<unsigned char *>(start);
+  const uintptr_t start = reinterpret_cast<uintptr_t>(mapping_);
+  data_ = reinterpret_cast<unsigned char *>(hugePages ? (start + kHugePage - 1) / kHugePage * kHugePage : start);
 #ifdef MADV_HUGEPAGE
-  madvise(data_, used, MADV_HUGEPAGE);
+  if (hugePages) madvise(data_, used, MADV_HUGEPAGE);
 #endif
 #ifdef MADV_POPULATE_WRITE
   madvise(data_, used, MADV_POPULATE_WRITE);
