@@ -217,7 +217,7 @@ void BM_FrameTurned(benchmark::State &state) {
   }
   leaveGraphingMode();
 }
-BENCHMARK(BM_FrameTurned)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_FrameTurned)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Repetitions(3);
 
 // The same frame with hidden lines: the depth raster of the six surfaces'
 // cells built afresh, and every segment drawn pixel by pixel through it.
@@ -234,7 +234,7 @@ void BM_FrameTurnedHidden(benchmark::State &state) {
   viewLayerState.view.hiddenLines = 0;
   leaveGraphingMode();
 }
-BENCHMARK(BM_FrameTurnedHidden)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_FrameTurnedHidden)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Repetitions(3);
 
 // A frame without projection (after a toggle that keeps the view).
 void BM_FrameRedrawn(benchmark::State &state) {
@@ -331,17 +331,19 @@ BENCHMARK(BM_ContinuousRotationTerminal_unpaced)->Unit(benchmark::kMicrosecond)-
 void BM_ContinuousRotationTerminal_30fps(benchmark::State &state) { terminalRotation(state, 30); }
 BENCHMARK(BM_ContinuousRotationTerminal_30fps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
-// Keeps the fastest CPU time of each benchmark for the ratio at the end.
+// Keeps the fastest processor time (of all the threads) and the fastest
+// wall time of each benchmark for the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> fastest;
+  std::map<std::string, double> fastest, fastestWall;
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       std::string name = run.benchmark_name();
       name = name.substr(0, name.find('/'));
-      double us = run.GetAdjustedCPUTime();
+      double us = run.GetAdjustedCPUTime(), wall = run.GetAdjustedRealTime();
       if (!fastest.count(name) || us < fastest[name]) fastest[name] = us;
+      if (!fastestWall.count(name) || wall < fastestWall[name]) fastestWall[name] = wall;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -360,10 +362,15 @@ int main(int argc, char **argv) {
   double hand = reporter.fastest["BM_EvaluateSixSurfaces_handWritten"];
   if (row > 0 && hand > 0)
     std::printf("\nsix surfaces, row entry / hand-written: %.2f (goal at most 1.3)\n", row / hand);
-  double plain = reporter.fastest["BM_FrameTurned"], hidden = reporter.fastest["BM_FrameTurnedHidden"];
+  // The frame's wall time is what is seen; the hidden frame's raster is
+  // filled on two cores, so its processor time, summed over both, is more.
+  double plain = reporter.fastestWall["BM_FrameTurned"], hidden = reporter.fastestWall["BM_FrameTurnedHidden"];
+  double plainWork = reporter.fastest["BM_FrameTurned"], hiddenWork = reporter.fastest["BM_FrameTurnedHidden"];
   if (plain > 0 && hidden > 0)
-    std::printf("frame after a turn: plain %.0f us, hidden lines %.0f us, hidden / plain: %.2f (goal at most 2.0)\n",
-                plain, hidden, hidden / plain);
+    std::printf(
+        "frame after a turn: plain %.0f us, hidden lines %.0f us, hidden / plain: %.2f (goal at most 2.0); "
+        "processor time on all cores: %.0f us and %.0f us, %.2f\n",
+        plain, hidden, hidden / plain, plainWork, hiddenWork, hiddenWork / plainWork);
   benchmark::Shutdown();
   return 0;
 }

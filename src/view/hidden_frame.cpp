@@ -43,6 +43,8 @@ void buildHiddenLineBuffer(Graph *g, int surfaces) {
   const ViewState &v = viewLayerState.view;
   viewLayerState.hiddenBuffer.begin(v.maxX + 1, v.maxY + 1);
   const DepthCoefficients d = depthCoefficients();
+  HiddenLines::Grid grids[MESH_BUFFER_COUNT];
+  int gridCount = 0;
   for (int slot = 0; slot < g->surfaceCount; slot++) {
     const Surface *s = g->surfaces[slot];
     const MeshBuffer *m = meshBuffer(slot);
@@ -58,16 +60,28 @@ void buildHiddenLineBuffer(Graph *g, int surfaces) {
         viewLayerState.nodeDepth[slot][i][j] = gap ? NAN : static_cast<float>(X * d.x + Y * d.y + Z * d.z);
       }
     if (surfaces && isTwoParameterType(s->type))
-      viewLayerState.hiddenBuffer.addGrid(&viewLayerState.nodeX[slot][0][0], &viewLayerState.nodeY[slot][0][0],
-                                          &viewLayerState.nodeDepth[slot][0][0], MESH_NODES, lastI + 1, lastJ + 1);
+      grids[gridCount++] = {&viewLayerState.nodeX[slot][0][0],
+                            &viewLayerState.nodeY[slot][0][0],
+                            &viewLayerState.nodeDepth[slot][0][0],
+                            MESH_NODES,
+                            lastI + 1,
+                            lastJ + 1};
   }
+  viewLayerState.hiddenBuffer.addGrids(grids, gridCount);
 }
 
 const float *meshNodeDepths(int slot) { return &viewLayerState.nodeDepth[slot][0][0]; }
 
-// The ends are taken in the order the kit's line takes them (the smaller
-// coordinate along the major axis first), so that the pixels walked are
-// exactly those of the ordinary line.
+// A segment seen whole is drawn as the ordinary line, which has the same
+// pixels; one seen in part pixel by pixel.
 void hiddenSegment(int x1, int y1, float d1, int x2, int y2, float d2) {
-  hiddenSegmentDots(x1, y1, d1, x2, y2, d2, [](int x, int y) { viewLayerState.wireFrameKit.plot(x, y); });
+  orderAsTheKitsLine(x1, y1, d1, x2, y2, d2);
+  const HiddenLines &hidden = viewLayerState.hiddenBuffer;
+  switch (hidden.sightOf(x1, y1, d1, x2, y2, d2)) {
+    case HiddenLines::Sight::None: break;
+    case HiddenLines::Sight::Whole: viewLayerState.wireFrameKit.line(x1, y1, x2, y2); break;
+    case HiddenLines::Sight::Part:
+      hidden.forEachVisiblePixel(x1, y1, d1, x2, y2, d2, [](int x, int y) { viewLayerState.wireFrameKit.plot(x, y); });
+      break;
+  }
 }

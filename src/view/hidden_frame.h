@@ -34,9 +34,9 @@ const float *meshNodeDepths(int slot);
 // (the smaller coordinate along the major axis first), so that the pixels
 // walked are exactly those of the ordinary line.
 void hiddenSegment(int x1, int y1, float d1, int x2, int y2, float d2);
-// The same, handing each seen pixel to plot instead of drawing it.
-template <class Plot>
-void hiddenSegmentDots(int x1, int y1, float d1, int x2, int y2, float d2, Plot &&plot) {
+// Puts the ends in the order the kit's line takes them: the smaller
+// coordinate along the major axis first.
+inline void orderAsTheKitsLine(int &x1, int &y1, float &d1, int &x2, int &y2, float &d2) {
   long dx = static_cast<long>(x2) - x1, dy = static_cast<long>(y2) - y1;
   bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
   if (xMajor ? x2 < x1 : y2 < y1) {
@@ -45,5 +45,10 @@ void hiddenSegmentDots(int x1, int y1, float d1, int x2, int y2, float d2, Plot 
     float d = d1;
     d1 = d2, d2 = d;
   }
+}
+// The same, handing each seen pixel to plot instead of drawing it.
+template <class Plot>
+void hiddenSegmentDots(int x1, int y1, float d1, int x2, int y2, float d2, Plot &&plot) {
+  orderAsTheKitsLine(x1, y1, d1, x2, y2, d2);
   hiddenLineBuffer().forEachVisiblePixel(x1, y1, d1, x2, y2, d2, plot);
 }

@@ -3,6 +3,8 @@
 // and cutting segments into their visible parts.
 #include "view/hidden_lines.h"
 
+#include "platform/cores/two_cores.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -92,18 +94,102 @@ struct Plane {
 
 inline float cross(float ax, float ay, float bx, float by) { return ax * by - ay * bx; }
 
+// The raster as one pass fills it: only rows bandTop..bandBottom, so that
+// two passes over the same cells can fill the two halves at once.
 struct Raster {
   float *need;
   int width, height;
-  int *firstRow, *lastRow;  // widened to take in the rows filled
+  int bandTop, bandBottom;
+  int firstRow, lastRow;  // widened to take in the rows filled
 };
+
+// What filling a convex outline takes, worked out before its pixels: its
+// rows y0..y1 (within the band), the groups of lanes on each, x bounded on
+// each row by the lines lowX + lowK y from below and highX + highK y from
+// above, one of each per edge, and its depth planes as base + gx x + gy y.
+struct Outline {
+  int y0, y1, groups;
+  float lowX[4], lowK[4], highX[4], highK[4];
+  float base1, gx1, gy1, base2, gx2, gy2;
+};
+
+// The rows of a convex outline of corners whose bounding box is left..right
+// and top..bottom, within the raster and the band, widened by the margin:
+// false when none are.
+bool outlineRows(const Raster &raster, float left, float right, float top, float bottom, Outline &outline,
+                 float &leftmost, float &rightmost) {
+  const float lastX = static_cast<float>(raster.width - 1), lastY = static_cast<float>(raster.height - 1);
+  if (right < -kCoverMargin || bottom < -kCoverMargin || left > lastX + kCoverMargin || top > lastY + kCoverMargin)
+    return false;
+  leftmost = std::max(left - kCoverMargin, 0.0f);
+  rightmost = std::min(right + kCoverMargin, lastX);
+  outline.y0 = std::max(ceilOfNonNegative(std::max(top - kCoverMargin, 0.0f)), raster.bandTop);
+  outline.y1 = std::min(static_cast<int>(std::min(bottom + kCoverMargin, lastY)), raster.bandBottom);
+  outline.groups = (static_cast<int>(rightmost) - ceilOfNonNegative(leftmost) + kLanes) / kLanes;
+  return outline.y0 <= outline.y1;
+}
+
+// Depth at x = 0 on row y is base + gy y.
+inline float planeBase(const Plane &plane) { return plane.z0 - plane.gy * plane.y0 - plane.gx * plane.x0; }
+
+// Fills the rows of an outline at the depth of its first plane; with two,
+// at the nearer (Nearer) or farther of the two at each pixel.
+template <int Planes, bool Nearer>
+void fillOutline(Raster &raster, const Outline &o) {
+  raster.firstRow = std::min(raster.firstRow, o.y0);
+  raster.lastRow = std::max(raster.lastRow, o.y1);
+  const float lastX = static_cast<float>(raster.width - 1);
+  const Lanes gx1 = splat(o.gx1), gx2 = splat(o.gx2);
+  const Lanes step = splat(static_cast<float>(kLanes));
+  const Lanes step1 = step * gx1, step2 = step * gx2;
+  for (int y = o.y0; y <= o.y1; y += 4) {
+    // The bounds of four rows at once, worked out ahead of their pixels.
+    // Every lo has the bounding box's left in it, so it is at least 0; kept
+    // to at most one past the raster, it converts to int safely.
+    const Four rows = static_cast<float>(y) + Four{0, 1, 2, 3};
+    Four lo = o.lowX[0] + o.lowK[0] * rows, hi = o.highX[0] + o.highK[0] * rows;
+    for (int e = 1; e < 4; ++e) {
+      const Four l = o.lowX[e] + o.lowK[e] * rows, h = o.highX[e] + o.highK[e] * rows;
+      lo = lo > l ? lo : l;
+      hi = hi < h ? hi : h;
+    }
+    lo = lo < four(lastX + 1.0f) ? lo : four(lastX + 1.0f);
+    const FourInt whole = __builtin_convertvector(lo, FourInt);
+    const FourInt xls = whole - (__builtin_convertvector(whole, Four) < lo);  // ceil: the mask is -1
+    const int rowsHere = o.y1 - y + 1 < 4 ? o.y1 - y + 1 : 4;
+    for (int r = 0; r < rowsHere; ++r) {
+      if (!(lo[r] <= hi[r])) continue;
+      const int xl = xls[r];
+      const float fy = rows[r];
+      float *p = raster.need + static_cast<size_t>(y + r) * static_cast<size_t>(raster.width) + xl;
+      // kLanes pixels at a time, as many times on every row as the widest
+      // row can need, so that the loop's branch goes the same way on every
+      // row; lanes past hi get -infinity added, which leaves the stored
+      // value. A row's groups end less than twice the raster's width from
+      // its start, so the buffer keeps two rows and a group to spare.
+      const Lanes last = splat(hi[r]);
+      Lanes x = static_cast<float>(xl) + kLaneIndex;
+      Lanes z = o.base1 + o.gy1 * fy + gx1 * x, w = o.base2 + o.gy2 * fy + gx2 * x;
+      for (int group = 0; group < o.groups; ++group, x += step, z += step1, w += step2, p += kLanes) {
+        Lanes near = z;
+        if (Planes == 2) {
+          if (Nearer)
+            near = z > w ? z : w;
+          else
+            near = z < w ? z : w;
+        }
+        keepNearer(p, near + (x <= last ? splat(0.0f) : splat(kNothing)));
+      }
+    }
+  }
+}
 
 // Fills the rows of a convex polygon of 3 or 4 corners, turning as a, b, c
 // of a triangle with positive doubleArea, at planes[0]'s depth; with two
 // planes, at the nearer (Nearer) or farther of the two at each pixel. The
 // margin widens it on every side.
 template <int Planes, bool Nearer>
-void fillConvex(const Raster &raster, const HiddenVertex *corners, int count, const Plane *planes) {
+void fillConvex(Raster &raster, const HiddenVertex *corners, int count, const Plane *planes) {
   float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
   for (int i = 1; i < count; ++i) {
     left = std::min(left, corners[i].x);
@@ -111,26 +197,20 @@ void fillConvex(const Raster &raster, const HiddenVertex *corners, int count, co
     top = std::min(top, corners[i].y);
     bottom = std::max(bottom, corners[i].y);
   }
-  const float lastX = static_cast<float>(raster.width - 1), lastY = static_cast<float>(raster.height - 1);
-  if (right < -kCoverMargin || bottom < -kCoverMargin || left > lastX + kCoverMargin || top > lastY + kCoverMargin)
-    return;
-  const float leftmost = std::max(left - kCoverMargin, 0.0f), rightmost = std::min(right + kCoverMargin, lastX);
-  const int y0 = ceilOfNonNegative(std::max(top - kCoverMargin, 0.0f));
-  const int y1 = static_cast<int>(std::min(bottom + kCoverMargin, lastY));
-  if (y0 > y1) return;
-  *raster.firstRow = std::min(*raster.firstRow, y0);
-  *raster.lastRow = std::max(*raster.lastRow, y1);
-  const int groups = (static_cast<int>(rightmost) - ceilOfNonNegative(leftmost) + kLanes) / kLanes;
+  Outline outline;
+  float leftmost, rightmost;
+  if (!outlineRows(raster, left, right, top, bottom, outline, leftmost, rightmost)) return;
 
   // Along a row each slanted edge bounds x from one side: x = p.x + k (y -
   // p.y), moved out by the margin measured across the edge (taken with
   // |dx| + |dy| for the length, so a little more than the margin). Edges
-  // going down the screen bound x from above, the others from below, each
-  // in its own lane; the lanes of the other kind, of an edge (nearly) along
-  // a row and of a triangle's missing fourth edge hold the bounding box.
-  // Each is kept as x = x0 + k y; x0 is good to a few float steps of k y,
-  // and an edge only bounds rows within about a pixel of k's size of its
-  // ends, well inside the margin's (|k| + 1) share.
+  // going down the screen bound x from above, the others from below; the
+  // bounds of the other kind, of an edge (nearly) along a row and of a
+  // triangle's missing fourth edge are the bounding box's. Each is kept as
+  // x = x0 + k y; x0 is good to a few float steps of k y, and an edge only
+  // bounds rows within about a pixel of k's size of its ends, well inside
+  // the margin's (|k| + 1) share. (The cells of a grid have the same worked
+  // out eight at a time: fillCells.)
   Four ex, ey, px, py;
   for (int e = 0; e < 4; ++e) {
     const HiddenVertex p = corners[e < count ? e : 0], q = corners[e + 1 < count ? e + 1 : 0];
@@ -144,54 +224,20 @@ void fillConvex(const Raster &raster, const HiddenVertex *corners, int count, co
   const Four out = kCoverMargin * ((k < 0 ? -k : k) + 1.0f), atRowZero = px - k * py;
   const Four lowK = up ? k : four(0.0f), lowX = up ? atRowZero - out : four(leftmost);
   const Four highK = down ? k : four(0.0f), highX = down ? atRowZero + out : four(rightmost);
-
-  const Plane &one = planes[0], &two = planes[Planes - 1];
-  // Depth at x = 0 on row y is base + gy y.
-  const float base1 = one.z0 - one.gy * one.y0 - one.gx * one.x0;
-  const float base2 = two.z0 - two.gy * two.y0 - two.gx * two.x0;
-  const Lanes gx1 = splat(one.gx), gx2 = splat(two.gx);
-  const Lanes step = splat(static_cast<float>(kLanes));
-  const Lanes step1 = step * gx1, step2 = step * gx2;
-  for (int y = y0; y <= y1; y += 4) {
-    // The bounds of four rows at once, worked out ahead of their pixels.
-    // Every lo has the bounding box's left in it, so it is at least 0; kept
-    // to at most one past the raster, it converts to int safely.
-    const Four rows = static_cast<float>(y) + Four{0, 1, 2, 3};
-    Four lo = lowX[0] + lowK[0] * rows, hi = highX[0] + highK[0] * rows;
-    for (int e = 1; e < 4; ++e) {
-      const Four l = lowX[e] + lowK[e] * rows, h = highX[e] + highK[e] * rows;
-      lo = lo > l ? lo : l;
-      hi = hi < h ? hi : h;
-    }
-    lo = lo < four(lastX + 1.0f) ? lo : four(lastX + 1.0f);
-    const FourInt whole = __builtin_convertvector(lo, FourInt);
-    const FourInt xls = whole - (__builtin_convertvector(whole, Four) < lo);  // ceil: the mask is -1
-    const int rowsHere = y1 - y + 1 < 4 ? y1 - y + 1 : 4;
-    for (int r = 0; r < rowsHere; ++r) {
-      if (!(lo[r] <= hi[r])) continue;
-      const int xl = xls[r];
-      const float fy = rows[r];
-      float *p = raster.need + static_cast<size_t>(y + r) * static_cast<size_t>(raster.width) + xl;
-      // kLanes pixels at a time, as many times on every row as the widest
-      // row can need, so that the loop's branch goes the same way on every
-      // row; lanes past hi get -infinity added, which leaves the stored
-      // value. A row's groups end less than twice the raster's width from
-      // its start, so the buffer keeps two rows and a group to spare.
-      const Lanes last = splat(hi[r]);
-      Lanes x = static_cast<float>(xl) + kLaneIndex;
-      Lanes z = base1 + one.gy * fy + gx1 * x, w = base2 + two.gy * fy + gx2 * x;
-      for (int group = 0; group < groups; ++group, x += step, z += step1, w += step2, p += kLanes) {
-        Lanes near = z;
-        if (Planes == 2) {
-          if (Nearer)
-            near = z > w ? z : w;
-          else
-            near = z < w ? z : w;
-        }
-        keepNearer(p, near + (x <= last ? splat(0.0f) : splat(kNothing)));
-      }
-    }
+  for (int e = 0; e < 4; ++e) {
+    outline.lowX[e] = lowX[e];
+    outline.lowK[e] = lowK[e];
+    outline.highX[e] = highX[e];
+    outline.highK[e] = highK[e];
   }
+  const Plane &one = planes[0], &two = planes[Planes - 1];
+  outline.base1 = planeBase(one);
+  outline.gx1 = one.gx;
+  outline.gy1 = one.gy;
+  outline.base2 = planeBase(two);
+  outline.gx2 = two.gx;
+  outline.gy2 = two.gy;
+  fillOutline<Planes, Nearer>(raster, outline);
 }
 
 }  // namespace
@@ -236,12 +282,10 @@ void HiddenLines::noteDepths(float lo, float hi) {
   slack_ = kRangeShare * (highDepth_ - lowDepth_) + kMagnitudeShare * magnitude;
 }
 
-void HiddenLines::addTriangle(HiddenVertex a, HiddenVertex b, HiddenVertex c) {
-  if (!usable(a) || !usable(b) || !usable(c)) return;
-  if (rasterise(a, b, c)) noteDepths(std::min({a.depth, b.depth, c.depth}), std::max({a.depth, b.depth, c.depth}));
-}
+namespace {
 
-bool HiddenLines::rasterise(HiddenVertex a, HiddenVertex b, HiddenVertex c) {
+// Fills one triangle; false if it hides nothing (edge-on, or too steep).
+bool rasteriseTriangle(Raster &raster, HiddenVertex a, HiddenVertex b, HiddenVertex c) {
   float doubleArea = cross(b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y);
   if (!(std::fabs(doubleArea) > kMinDoubleArea)) return false;
   if (doubleArea < 0) {
@@ -252,7 +296,7 @@ bool HiddenLines::rasterise(HiddenVertex a, HiddenVertex b, HiddenVertex c) {
   if (!planeThrough(a, b, c, doubleArea, plane)) return false;
   plane.z0 -= kSetBackPixels * plane.slope();
   const HiddenVertex corners[3] = {a, b, c};
-  fillConvex<1, true>(Raster{need_.data(), width_, height_, &firstRow_, &lastRow_}, corners, 3, &plane);
+  fillConvex<1, true>(raster, corners, 3, &plane);
   return true;
 }
 
@@ -262,7 +306,7 @@ bool HiddenLines::rasterise(HiddenVertex a, HiddenVertex b, HiddenVertex c) {
 // toward the viewer away from a c and its depth is everywhere the nearer
 // of the two planes, else the farther. So it is filled row by row as one.
 // Any other cell is filled as two triangles.
-bool HiddenLines::rasteriseCell(HiddenVertex a, HiddenVertex b, HiddenVertex c, HiddenVertex d) {
+bool rasteriseCell(Raster &raster, HiddenVertex a, HiddenVertex b, HiddenVertex c, HiddenVertex d) {
   const float abx = b.x - a.x, aby = b.y - a.y, bcx = c.x - b.x, bcy = c.y - b.y;
   const float cdx = d.x - c.x, cdy = d.y - c.y, dax = a.x - d.x, day = a.y - d.y;
   const float turns[4] = {cross(abx, aby, bcx, bcy), cross(bcx, bcy, cdx, cdy), cross(cdx, cdy, dax, day),
@@ -270,7 +314,7 @@ bool HiddenLines::rasteriseCell(HiddenVertex a, HiddenVertex b, HiddenVertex c, 
   const bool left = turns[0] > 0 && turns[1] > 0 && turns[2] > 0 && turns[3] > 0;
   const bool right = turns[0] < 0 && turns[1] < 0 && turns[2] < 0 && turns[3] < 0;
   if (!left && !right) {
-    const bool first = rasterise(a, b, c), second = rasterise(a, c, d);
+    const bool first = rasteriseTriangle(raster, a, b, c), second = rasteriseTriangle(raster, a, c, d);
     return first || second;
   }
   if (right) std::swap(b, d);
@@ -279,7 +323,7 @@ bool HiddenLines::rasteriseCell(HiddenVertex a, HiddenVertex b, HiddenVertex c, 
   Plane planes[2];
   if (!(area1 > kMinDoubleArea && area2 > kMinDoubleArea) || !planeThrough(a, b, c, area1, planes[0]) ||
       !planeThrough(a, c, d, area2, planes[1])) {
-    const bool first = rasterise(a, b, c), second = rasterise(a, c, d);
+    const bool first = rasteriseTriangle(raster, a, b, c), second = rasteriseTriangle(raster, a, c, d);
     return first || second;
   }
   const bool bendsToward = planes[0].at(d.x, d.y) < d.depth;
@@ -287,7 +331,6 @@ bool HiddenLines::rasteriseCell(HiddenVertex a, HiddenVertex b, HiddenVertex c, 
   planes[0].z0 -= setBack;
   planes[1].z0 -= setBack;
   const HiddenVertex corners[4] = {a, b, c, d};
-  const Raster raster{need_.data(), width_, height_, &firstRow_, &lastRow_};
   if (bendsToward)
     fillConvex<2, true>(raster, corners, 4, planes);
   else
@@ -295,25 +338,201 @@ bool HiddenLines::rasteriseCell(HiddenVertex a, HiddenVertex b, HiddenVertex c, 
   return true;
 }
 
-void HiddenLines::addGrid(const float *sx, const float *sy, const float *depth, int stride, int rows, int cols) {
-  float lo = kHuge, hi = -kHuge;
-  for (int i = 0; i + 1 < rows; ++i) {
-    const size_t r0 = static_cast<size_t>(i) * static_cast<size_t>(stride);
-    const size_t r1 = r0 + static_cast<size_t>(stride);
-    for (int j = 0; j + 1 < cols; ++j) {
-      const size_t k[4] = {r0 + j, r1 + j, r1 + j + 1, r0 + j + 1};
-      HiddenVertex v[4];
-      bool whole = true;
+// One pass over every cell of some grids: the cells that reach rows
+// above..below (those beyond the raster taken in at either end) fill their
+// part of the band, and the depth range of every cell that could be
+// filled is kept. Together the passes over all the rows see every cell.
+struct GridPass {
+  Raster raster;
+  float above, below;
+  float lowDepth = kHuge, highDepth = -kHuge;
+};
+
+// Eight cells at a time, each a lane. The helpers below pass eight-float
+// vectors by value; they are all inlined within this file, so the note that
+// such a call's convention differs with AVX does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+constexpr int kCellLanes = 4;
+typedef float Cells __attribute__((vector_size(kCellLanes * sizeof(float))));
+typedef int CellMask __attribute__((vector_size(kCellLanes * sizeof(int))));
+inline Cells cells(float v) { return Cells{} + v; }
+inline Cells minOf(Cells a, Cells b) { return a < b ? a : b; }
+inline Cells maxOf(Cells a, Cells b) { return a > b ? a : b; }
+inline Cells magnitude(Cells v) {  // fabs, lane by lane
+  CellMask bits;
+  std::memcpy(&bits, &v, sizeof v);
+  bits &= 0x7fffffff;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+inline CellMask finiteLanes(Cells v) { return magnitude(v) <= cells(std::numeric_limits<float>::max()); }
+
+// A cell's corners a b c d, one plane each, eight cells a lane each.
+struct CellCorners {
+  Cells x[4], y[4], depth[4];
+};
+
+// Cells j0.. of grid row i (count of them, at most eight) of the pass's
+// band: the convex ones with good planes worked out lane by lane as
+// rasteriseCell and fillConvex do, with the same arithmetic, so to the
+// same bits; the others by rasteriseCell itself.
+void fillCells(GridPass &pass, const HiddenLines::Grid &grid, int i, int j0, int count) {
+  CellCorners c;
+  const size_t r0 = static_cast<size_t>(i) * static_cast<size_t>(grid.stride);
+  const size_t r1 = r0 + static_cast<size_t>(grid.stride);
+  const size_t first[4] = {r0 + j0, r1 + j0, r1 + j0 + 1, r0 + j0 + 1};  // corners a b c d of the first cell
+  if (count == kCellLanes) {
+    for (int corner = 0; corner < 4; ++corner) {
+      std::memcpy(&c.x[corner], grid.sx + first[corner], sizeof(Cells));
+      std::memcpy(&c.y[corner], grid.sy + first[corner], sizeof(Cells));
+      std::memcpy(&c.depth[corner], grid.depth + first[corner], sizeof(Cells));
+    }
+  } else {  // the last cells of a row: no reading past its end
+    for (int lane = 0; lane < kCellLanes; ++lane) {
+      const size_t at = static_cast<size_t>(lane < count ? lane : 0);
       for (int corner = 0; corner < 4; ++corner) {
-        v[corner] = HiddenVertex{sx[k[corner]], sy[k[corner]], depth[k[corner]]};
-        whole = whole && usable(v[corner]);
+        c.x[corner][lane] = grid.sx[first[corner] + at];
+        c.y[corner][lane] = grid.sy[first[corner] + at];
+        c.depth[corner][lane] = grid.depth[first[corner] + at];
       }
-      if (!whole || !rasteriseCell(v[0], v[1], v[2], v[3])) continue;
-      lo = std::min({lo, v[0].depth, v[1].depth, v[2].depth, v[3].depth});
-      hi = std::max({hi, v[0].depth, v[1].depth, v[2].depth, v[3].depth});
     }
   }
-  if (lo <= hi) noteDepths(lo, hi);
+  CellMask usableLanes = CellMask{} == 0;
+  for (int corner = 0; corner < 4; ++corner)
+    usableLanes &= (magnitude(c.x[corner]) < kFarOff) & (magnitude(c.y[corner]) < kFarOff) &
+                   (magnitude(c.depth[corner]) < kFarOff);
+  const Cells top = minOf(minOf(c.y[0], c.y[1]), minOf(c.y[2], c.y[3]));
+  const Cells bottom = maxOf(maxOf(c.y[0], c.y[1]), maxOf(c.y[2], c.y[3]));
+  CellMask inBand = usableLanes & !(bottom < pass.above) & !(top > pass.below);
+  for (int lane = count; lane < kCellLanes; ++lane) inBand[lane] = 0;
+  bool any = false;
+  for (int lane = 0; lane < kCellLanes; ++lane) any = any || inBand[lane];
+  if (!any) return;
+
+  // Convex, and which way round.
+  Cells ex[4], ey[4];
+  for (int e = 0; e < 4; ++e) {
+    ex[e] = c.x[(e + 1) % 4] - c.x[e];
+    ey[e] = c.y[(e + 1) % 4] - c.y[e];
+  }
+  Cells turns[4];
+  for (int e = 0; e < 4; ++e) turns[e] = ex[e] * ey[(e + 1) % 4] - ey[e] * ex[(e + 1) % 4];
+  const CellMask left = (turns[0] > 0) & (turns[1] > 0) & (turns[2] > 0) & (turns[3] > 0);
+  const CellMask right = (turns[0] < 0) & (turns[1] < 0) & (turns[2] < 0) & (turns[3] < 0);
+  // Turning right, b and d change places.
+  Cells bx = right ? c.x[3] : c.x[1], by = right ? c.y[3] : c.y[1], bz = right ? c.depth[3] : c.depth[1];
+  Cells dx = right ? c.x[1] : c.x[3], dy = right ? c.y[1] : c.y[3], dz = right ? c.depth[1] : c.depth[3];
+  const Cells ax = c.x[0], ay = c.y[0], az = c.depth[0], cx = c.x[2], cy = c.y[2], cz = c.depth[2];
+  const Cells acx = cx - ax, acy = cy - ay;
+  const Cells abx = bx - ax, aby = by - ay, adx = dx - ax, ady = dy - ay;
+  const Cells area1 = abx * acy - aby * acx, area2 = acx * ady - acy * adx;
+  // The planes through a b c and a c d (planeThrough).
+  const Cells abz = bz - az, acz = cz - az, adz = dz - az;
+  const Cells gx1 = (abz * acy - acz * aby) / area1, gy1 = (acz * abx - abz * acx) / area1;
+  const Cells gx2 = (acz * ady - adz * acy) / area2, gy2 = (adz * acx - acz * adx) / area2;
+  const CellMask fast = inBand & (left | right) & (area1 > kMinDoubleArea) & (area2 > kMinDoubleArea) &
+                        finiteLanes(gx1) & finiteLanes(gy1) & finiteLanes(gx2) & finiteLanes(gy2);
+  const CellMask bendsToward = az + gx1 * (dx - ax) + gy1 * (dy - ay) < dz;
+  const Cells setBack = kSetBackPixels * maxOf(magnitude(gx1) + magnitude(gy1), magnitude(gx2) + magnitude(gy2));
+  const Cells z0 = az - setBack;
+  const Cells base1 = z0 - gy1 * ay - gx1 * ax, base2 = z0 - gy2 * ay - gx2 * ax;
+
+  // The edges' bounds of x (fillConvex), the corners taken as a b c d.
+  const Cells xs[4] = {ax, bx, cx, dx}, ys[4] = {ay, by, cy, dy};
+  const Cells leftBox = minOf(minOf(minOf(ax, bx), cx), dx), rightBox = maxOf(maxOf(maxOf(ax, bx), cx), dx);
+  const Cells leftmost = maxOf(leftBox - kCoverMargin, cells(0.0f));
+  const Cells rightmost = minOf(rightBox + kCoverMargin, cells(static_cast<float>(pass.raster.width - 1)));
+  Cells lowX[4], lowK[4], highX[4], highK[4];
+  for (int e = 0; e < 4; ++e) {
+    const Cells edgeX = xs[(e + 1) % 4] - xs[e], edgeY = ys[(e + 1) % 4] - ys[e];
+    const CellMask down = edgeY >= kFlatEdge, up = edgeY <= -kFlatEdge;
+    const Cells k = edgeX / (down | up ? edgeY : cells(1.0f));
+    const Cells out = kCoverMargin * ((k < 0 ? -k : k) + 1.0f), atRowZero = xs[e] - k * ys[e];
+    lowK[e] = up ? k : cells(0.0f);
+    lowX[e] = up ? atRowZero - out : leftmost;
+    highK[e] = down ? k : cells(0.0f);
+    highX[e] = down ? atRowZero + out : rightmost;
+  }
+  const Cells low = minOf(minOf(c.depth[0], c.depth[1]), minOf(c.depth[2], c.depth[3]));
+  const Cells high = maxOf(maxOf(c.depth[0], c.depth[1]), maxOf(c.depth[2], c.depth[3]));
+
+  for (int lane = 0; lane < count; ++lane) {
+    if (!inBand[lane]) continue;
+    if (fast[lane]) {
+      Outline outline;
+      float leftmostHere, rightmostHere;
+      if (outlineRows(pass.raster, leftBox[lane], rightBox[lane], top[lane], bottom[lane], outline, leftmostHere,
+                      rightmostHere)) {
+        for (int e = 0; e < 4; ++e) {
+          outline.lowX[e] = lowX[e][lane];
+          outline.lowK[e] = lowK[e][lane];
+          outline.highX[e] = highX[e][lane];
+          outline.highK[e] = highK[e][lane];
+        }
+        outline.base1 = base1[lane];
+        outline.gx1 = gx1[lane];
+        outline.gy1 = gy1[lane];
+        outline.base2 = base2[lane];
+        outline.gx2 = gx2[lane];
+        outline.gy2 = gy2[lane];
+        if (bendsToward[lane])
+          fillOutline<2, true>(pass.raster, outline);
+        else
+          fillOutline<2, false>(pass.raster, outline);
+      }
+    } else {
+      HiddenVertex v[4];
+      for (int corner = 0; corner < 4; ++corner)
+        v[corner] = HiddenVertex{c.x[corner][lane], c.y[corner][lane], c.depth[corner][lane]};
+      if (!rasteriseCell(pass.raster, v[0], v[1], v[2], v[3])) continue;
+    }
+    pass.lowDepth = std::min(pass.lowDepth, low[lane]);
+    pass.highDepth = std::max(pass.highDepth, high[lane]);
+  }
+}
+
+void fillGrid(GridPass &pass, const HiddenLines::Grid &grid) {
+  for (int i = 0; i + 1 < grid.rows; ++i)
+    for (int j = 0; j + 1 < grid.cols; j += kCellLanes)
+      fillCells(pass, grid, i, j, std::min(kCellLanes, grid.cols - 1 - j));
+}
+
+}  // namespace
+
+void HiddenLines::addTriangle(HiddenVertex a, HiddenVertex b, HiddenVertex c) {
+  if (!usable(a) || !usable(b) || !usable(c)) return;
+  Raster raster{need_.data(), width_, height_, 0, height_ - 1, firstRow_, lastRow_};
+  if (rasteriseTriangle(raster, a, b, c))
+    noteDepths(std::min({a.depth, b.depth, c.depth}), std::max({a.depth, b.depth, c.depth}));
+  firstRow_ = raster.firstRow;
+  lastRow_ = raster.lastRow;
+}
+
+void HiddenLines::addGrid(const float *sx, const float *sy, const float *depth, int stride, int rows, int cols) {
+  const Grid grid{sx, sy, depth, stride, rows, cols};
+  addGrids(&grid, 1);
+}
+
+// The raster's rows are split in two halves, each filled by a pass of its
+// own over all the cells. A cell reaching both halves is set up twice; one
+// that reaches neither is taken by the pass on its side, so that its depths
+// are kept.
+void HiddenLines::addGrids(const Grid *grids, int count) {
+  const int middle = height_ / 2;
+  GridPass passes[2] = {{Raster{need_.data(), width_, height_, 0, middle - 1, height_, -1}, -kHuge,
+                         static_cast<float>(middle) - kCoverMargin},
+                        {Raster{need_.data(), width_, height_, middle, height_ - 1, height_, -1},
+                         static_cast<float>(middle) - kCoverMargin, kHuge}};
+  onTwoCores([&](int half) {
+    GridPass pass = passes[half];  // its own copy, kept apart from the other half's cache lines
+    for (int g = 0; g < count; ++g) fillGrid(pass, grids[g]);
+    passes[half] = pass;
+  });
+  for (const GridPass &pass : passes) {
+    firstRow_ = std::min(firstRow_, pass.raster.firstRow);
+    lastRow_ = std::max(lastRow_, pass.raster.lastRow);
+    if (pass.lowDepth <= pass.highDepth) noteDepths(pass.lowDepth, pass.highDepth);
+  }
 }
 
 float HiddenLines::depthAt(int x1, int y1, float d1, int x2, int y2, float d2, int x, int y) {

@@ -40,6 +40,13 @@ class HiddenLines {
   // (or sy or depth) is not finite is a gap: no cell touching it hides
   // anything. A grid with a single row or column has no cells.
   void addGrid(const float *sx, const float *sy, const float *depth, int stride, int rows, int cols);
+  // The same for several grids at once, the raster's two halves filled on
+  // two cores where there are two.
+  struct Grid {
+    const float *sx, *sy, *depth;
+    int stride, rows, cols;
+  };
+  void addGrids(const Grid *grids, int count);
 
   // Whether a point of a line at pixel (x, y) with this depth is in front of,
   // or on, whatever covers that pixel. Points of a surface's own grid lines
@@ -74,6 +81,16 @@ class HiddenLines {
   template <class Plot>
   void forEachVisiblePixel(int x1, int y1, float d1, int x2, int y2, float d2, Plot &&plot) const;
 
+  // How much of that line forEachVisiblePixel would plot: every one of its
+  // pixels (each on the raster and seen), none, or some. A line seen whole
+  // can be drawn as the ordinary line.
+  enum class Sight { None, Part, Whole };
+  Sight sightOf(int x1, int y1, float d1, int x2, int y2, float d2) const {
+    int64_t seenSteps = 0;
+    const int64_t steps = walkOnRaster(x1, y1, d1, x2, y2, d2, [&](int, int, bool seen) { seenSteps += seen; });
+    return seenSteps == 0 ? Sight::None : seenSteps == steps ? Sight::Whole : Sight::Part;
+  }
+
   // The visible parts of segment p -> q, in increasing t and merged, into
   // spans (cleared first; its storage is reused). The segment is sampled at
   // least once per pixel of its length; the border between a seen and a
@@ -87,13 +104,17 @@ class HiddenLines {
   bool operator==(const HiddenLines &) const = default;
 
  private:
+  // Calls visit(x, y, seen) for each step of the ordinary line (x1, y1)-
+  // (x2, y2) whose pixel is on the raster, in order, and returns the number
+  // of steps of the whole line.
+  template <class Visit>
+  int64_t walkOnRaster(int x1, int y1, float d1, int x2, int y2, float d2, Visit &&visit) const;
   // visible() for a pixel known to be on the raster.
   bool seen(int x, int y, float depth) const {
-    return !(depth + slack_ < need_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
+    return shows(depth, need_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)], slack_);
   }
-  // Each fills the raster and says whether anything could be filled.
-  bool rasterise(HiddenVertex a, HiddenVertex b, HiddenVertex c);
-  bool rasteriseCell(HiddenVertex a, HiddenVertex b, HiddenVertex c, HiddenVertex d);
+  // Whether a point at this depth is seen where need is the least depth seen.
+  static bool shows(float depth, float need, float slack) { return !(depth + slack < need); }
   void noteDepths(float lo, float hi);
 
   std::vector<float> need_;  // per pixel, the least depth still seen there
@@ -106,6 +127,14 @@ class HiddenLines {
 
 template <class Plot>
 void HiddenLines::forEachVisiblePixel(int x1, int y1, float d1, int x2, int y2, float d2, Plot &&plot) const {
+  walkOnRaster(x1, y1, d1, x2, y2, d2, [&](int x, int y, bool seen) {
+    if (seen) plot(x, y);
+  });
+}
+
+template <class Visit>
+[[gnu::always_inline]] inline int64_t HiddenLines::walkOnRaster(int x1, int y1, float d1, int x2, int y2, float d2,
+                                                                Visit &&visit) const {
   const int64_t dx = static_cast<int64_t>(x2) - x1, dy = static_cast<int64_t>(y2) - y1;
   const int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
   const bool xMajor = ax >= ay;
@@ -117,7 +146,7 @@ void HiddenLines::forEachVisiblePixel(int x1, int y1, float d1, int x2, int y2, 
   int64_t lo = sa > 0 ? -a1 : a1 - lastA, hi = sa > 0 ? lastA - a1 : a1;
   if (lo < 0) lo = 0;
   if (hi > n) hi = n;
-  if (lo > hi) return;
+  if (lo > hi) return n + 1;
   // Step i's minor offset is q, the remainder of 2 i m + n over 2 n being r.
   const int64_t twoN = 2 * n;
   int64_t q = 0, r = n;
@@ -129,12 +158,15 @@ void HiddenLines::forEachVisiblePixel(int x1, int y1, float d1, int x2, int y2, 
   const float step = n == 0 ? 0.0f : (d2 - d1) / static_cast<float>(n);
   const uint64_t lastB = static_cast<uint64_t>(xMajor ? height_ : width_) - 1;
   int64_t b = b1 + sb * q;
+  // Kept in locals: what visit writes cannot change them.
+  const float *need = need_.data(), slack = slack_;
+  const size_t width = static_cast<size_t>(width_);
   for (int64_t i = lo;; ++i) {
     if (static_cast<uint64_t>(b) <= lastB) {
       const int a = static_cast<int>(a1 + sa * i);
       const int x = xMajor ? a : static_cast<int>(b), y = xMajor ? static_cast<int>(b) : a;
       const float d = i == n && n > 0 ? d2 : d1 + step * static_cast<float>(i);  // as lineDepth(d1, d2, i, n)
-      if (seen(x, y, d)) plot(x, y);
+      visit(x, y, shows(d, need[static_cast<size_t>(y) * width + static_cast<size_t>(x)], slack));
     }
     if (i == hi) break;
     r += 2 * m;
@@ -142,4 +174,5 @@ void HiddenLines::forEachVisiblePixel(int x1, int y1, float d1, int x2, int y2, 
     r -= carry ? twoN : 0;
     b += carry ? sb : 0;
   }
+  return n + 1;
 }

@@ -1,0 +1,69 @@
+// two_cores_test.cpp - work split in two: each half runs once with its own
+// number, on two threads where the machine has two cores, and a split made
+// within a split, from two threads at once or in a forked process still
+// runs both halves and returns.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/cores/two_cores.h"
+
+TEST(TwoCores, EachHalfRunsOnceWithItsNumberBeforeTheSplitReturns) {
+  for (int round = 0; round < 200; ++round) {
+    int runs[2] = {0, 0};
+    std::thread::id threads[2];
+    onTwoCores([&](int half) {
+      ASSERT_TRUE(half == 0 || half == 1);
+      ++runs[half];
+      threads[half] = std::this_thread::get_id();
+    });
+    ASSERT_EQ(runs[0], 1);
+    ASSERT_EQ(runs[1], 1);
+    EXPECT_EQ(threads[0], std::this_thread::get_id());
+    if (std::thread::hardware_concurrency() >= 2) {
+      EXPECT_NE(threads[1], threads[0]) << "round " << round;
+    }
+  }
+}
+
+TEST(TwoCores, ASplitWithinASplitRunsBothItsHalvesOnItsThread) {
+  std::atomic<int> inner{0};
+  onTwoCores([&](int) {
+    std::thread::id here = std::this_thread::get_id();
+    onTwoCores([&](int) {
+      EXPECT_EQ(std::this_thread::get_id(), here);
+      ++inner;
+    });
+  });
+  EXPECT_EQ(inner.load(), 4);
+}
+
+TEST(TwoCores, SplitsFromTwoThreadsAtOnceAllFinish) {
+  std::atomic<long> total{0};
+  auto splitter = [&] {
+    for (int round = 0; round < 500; ++round) onTwoCores([&](int half) { total += half + 1; });
+  };
+  std::thread other(splitter);
+  splitter();
+  other.join();
+  EXPECT_EQ(total.load(), 2L * 500 * 3);
+}
+
+TEST(TwoCores, AForkedProcessStillSplits) {
+  onTwoCores([](int) {});  // the helper is running in this process
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(10);  // a split waiting for a helper that is not there ends here
+    int runs = 0;
+    onTwoCores([&](int) { ++runs; });
+    _exit(runs == 2 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the forked split did not return";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
