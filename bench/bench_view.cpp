@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -236,6 +237,40 @@ void BM_FrameTurnedHidden(benchmark::State &state) {
 }
 BENCHMARK(BM_FrameTurnedHidden)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Repetitions(3);
 
+// The two frames alternately in one loop, so that both see the same load on
+// this shared machine: the wall time of each, and their ratio, which is the
+// figure the goal is checked against.
+double besideRatio = 0, besidePlain = 0, besideHidden = 0;
+void BM_FrameHiddenBesidePlain(benchmark::State &state) {
+  enterHeadless("");
+  using Clock = std::chrono::steady_clock;
+  Clock::duration plain{}, hidden{};
+  for (auto _ : state) {
+    for (int hiddenLines = 0; hiddenLines <= 1; ++hiddenLines) {
+      viewLayerState.view.hiddenLines = static_cast<int16_t>(hiddenLines);
+      Clock::time_point start = Clock::now();
+      turnView(TURN_AZIMUTH, TURN_ADD);
+      viewLayerState.view.reproject = 1;
+      cleardevice();
+      drawFrame();
+      benchmark::DoNotOptimize(graphicsVisiblePage()[1000]);
+      (hiddenLines ? hidden : plain) += Clock::now() - start;
+    }
+  }
+  viewLayerState.view.hiddenLines = 0;
+  leaveGraphingMode();
+  auto us = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
+  };
+  besidePlain = us(plain);
+  besideHidden = us(hidden);
+  besideRatio = besideHidden / besidePlain;
+  state.counters["plain_us"] = besidePlain;
+  state.counters["hidden_us"] = besideHidden;
+  state.counters["hidden/plain"] = besideRatio;
+}
+BENCHMARK(BM_FrameHiddenBesidePlain)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
+
 // A frame without projection (after a toggle that keeps the view).
 void BM_FrameRedrawn(benchmark::State &state) {
   enterHeadless("");
@@ -331,19 +366,18 @@ BENCHMARK(BM_ContinuousRotationTerminal_unpaced)->Unit(benchmark::kMicrosecond)-
 void BM_ContinuousRotationTerminal_30fps(benchmark::State &state) { terminalRotation(state, 30); }
 BENCHMARK(BM_ContinuousRotationTerminal_30fps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
-// Keeps the fastest processor time (of all the threads) and the fastest
-// wall time of each benchmark for the ratios at the end.
+// Keeps the fastest processor time (of all the threads) of each benchmark
+// for the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> fastest, fastestWall;
+  std::map<std::string, double> fastest;
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       std::string name = run.benchmark_name();
       name = name.substr(0, name.find('/'));
-      double us = run.GetAdjustedCPUTime(), wall = run.GetAdjustedRealTime();
+      double us = run.GetAdjustedCPUTime();
       if (!fastest.count(name) || us < fastest[name]) fastest[name] = us;
-      if (!fastestWall.count(name) || wall < fastestWall[name]) fastestWall[name] = wall;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -362,15 +396,17 @@ int main(int argc, char **argv) {
   double hand = reporter.fastest["BM_EvaluateSixSurfaces_handWritten"];
   if (row > 0 && hand > 0)
     std::printf("\nsix surfaces, row entry / hand-written: %.2f (goal at most 1.3)\n", row / hand);
-  // The frame's wall time is what is seen; the hidden frame's raster is
-  // filled on two cores, so its processor time, summed over both, is more.
-  double plain = reporter.fastestWall["BM_FrameTurned"], hidden = reporter.fastestWall["BM_FrameTurnedHidden"];
+  // The frame's wall time is what is seen; the hidden frame is drawn on two
+  // cores, so its processor time, summed over both, is more.
   double plainWork = reporter.fastest["BM_FrameTurned"], hiddenWork = reporter.fastest["BM_FrameTurnedHidden"];
-  if (plain > 0 && hidden > 0)
+  if (besideRatio > 0)
     std::printf(
-        "frame after a turn: plain %.0f us, hidden lines %.0f us, hidden / plain: %.2f (goal at most 2.0); "
-        "processor time on all cores: %.0f us and %.0f us, %.2f\n",
-        plain, hidden, hidden / plain, plainWork, hiddenWork, hiddenWork / plainWork);
+        "frame after a turn, alternated: plain %.0f us, hidden lines %.0f us, hidden / plain: %.2f (goal at "
+        "most 2.0)\n",
+        besidePlain, besideHidden, besideRatio);
+  if (plainWork > 0 && hiddenWork > 0)
+    std::printf("processor time of both cores, fastest runs: plain %.0f us, hidden lines %.0f us, %.2f\n", plainWork,
+                hiddenWork, hiddenWork / plainWork);
   benchmark::Shutdown();
   return 0;
 }

@@ -2,6 +2,7 @@
 // for one frame and draws segments through it pixel by pixel.
 #include "view/hidden_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -84,4 +85,11 @@ void hiddenSegment(int x1, int y1, float d1, int x2, int y2, float d2) {
       hidden.forEachVisiblePixel(x1, y1, d1, x2, y2, d2, [](int x, int y) { viewLayerState.wireFrameKit.plot(x, y); });
       break;
   }
+}
+
+HiddenRows hiddenRows(int half, const PagePixels &page) {
+  const HiddenLines &hidden = viewLayerState.hiddenBuffer;
+  const int lastRow = std::min(page.height, hidden.height()) - 1;
+  const int split = std::clamp(hidden.splitRow(), 0, lastRow + 1);
+  return half == 0 ? HiddenRows{0, split - 1} : HiddenRows{split, lastRow};
 }

@@ -4,8 +4,10 @@
 // lies in front of them.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "platform/graphics/graphics_draw.h"
 #include "view/hidden_lines.h"
 
 struct Graph;
@@ -46,6 +48,31 @@ inline void orderAsTheKitsLine(int &x1, int &y1, float &d1, int &x2, int &y2, fl
     d1 = d2, d2 = d;
   }
 }
+// Rows top..bottom of the active page, in which one of two cores draws.
+struct HiddenRows {
+  int top, bottom;
+};
+// Half 0 or 1 of the rows of the page that the hidden-line raster covers,
+// split where the raster's work splits evenly.
+HiddenRows hiddenRows(int half, const PagePixels &page);
+// Whether a segment from row y1 to row y2 can have pixels in those rows.
+inline bool reachesRows(HiddenRows rows, int y1, int y2) {
+  return (y1 < y2 ? y2 : y1) >= rows.top && (y1 < y2 ? y1 : y2) <= rows.bottom;
+}
+// hiddenSegment's pixels that lie in those rows, set in colour on the page
+// directly, through the buffer hiddenLineBuffer() gives; each half can draw
+// at the same time as the other.
+inline void hiddenSegmentInRows(const HiddenLines &hidden, const PagePixels &page, HiddenRows rows, int x1, int y1,
+                                float d1, int x2, int y2, float d2, uint8_t colour) {
+  orderAsTheKitsLine(x1, y1, d1, x2, y2, d2);
+  hidden.walkOnRaster(x1, y1, d1, x2, y2, d2, [&](int x, int y, bool seen) {
+    if (y >= rows.top && y <= rows.bottom && x < page.width) {
+      uint8_t &pixel = page.pixels[static_cast<size_t>(y) * static_cast<size_t>(page.width) + static_cast<size_t>(x)];
+      pixel = seen ? colour : pixel;  // without a branch: which pixels are seen is hard to foretell
+    }
+  });
+}
+
 // The same, handing each seen pixel to plot instead of drawing it.
 template <class Plot>
 void hiddenSegmentDots(int x1, int y1, float d1, int x2, int y2, float d2, Plot &&plot) {

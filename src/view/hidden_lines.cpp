@@ -135,9 +135,13 @@ inline float planeBase(const Plane &plane) { return plane.z0 - plane.gy * plane.
 // Fills the rows of an outline at the depth of its first plane; with two,
 // at the nearer (Nearer) or farther of the two at each pixel.
 template <int Planes, bool Nearer>
-void fillOutline(Raster &raster, const Outline &o) {
-  raster.firstRow = std::min(raster.firstRow, o.y0);
-  raster.lastRow = std::max(raster.lastRow, o.y1);
+void fillOutline(Raster &raster, const Outline &outline) {
+  raster.firstRow = std::min(raster.firstRow, outline.y0);
+  raster.lastRow = std::max(raster.lastRow, outline.y1);
+  // Copies, which the stores into the raster cannot be taken to change.
+  const Outline o = outline;
+  float *const need = raster.need;
+  const size_t width = static_cast<size_t>(raster.width);
   const float lastX = static_cast<float>(raster.width - 1);
   const Lanes gx1 = splat(o.gx1), gx2 = splat(o.gx2);
   const Lanes step = splat(static_cast<float>(kLanes));
@@ -161,7 +165,7 @@ void fillOutline(Raster &raster, const Outline &o) {
       if (!(lo[r] <= hi[r])) continue;
       const int xl = xls[r];
       const float fy = rows[r];
-      float *p = raster.need + static_cast<size_t>(y + r) * static_cast<size_t>(raster.width) + xl;
+      float *p = need + static_cast<size_t>(y + r) * width + xl;
       // kLanes pixels at a time, as many times on every row as the widest
       // row can need, so that the loop's branch goes the same way on every
       // row; lanes past hi get -infinity added, which leaves the stored
@@ -264,6 +268,7 @@ void HiddenLines::begin(int width, int height) {
               kNothing);
   firstRow_ = height_;
   lastRow_ = -1;
+  splitRow_ = height_ / 2;
   anyDepth_ = false;
   lowDepth_ = highDepth_ = 0.0f;
   slack_ = 0.0f;
@@ -497,6 +502,27 @@ void fillGrid(GridPass &pass, const HiddenLines::Grid &grid) {
       fillCells(pass, grid, i, j, std::min(kCellLanes, grid.cols - 1 - j));
 }
 
+// The row that leaves about half the grids' nodes on the raster above it
+// (every other grid row counted), to a sixty-fourth of the raster's height.
+int balancedSplit(const HiddenLines::Grid *grids, int count, int height) {
+  constexpr int kBuckets = 64;
+  if (height < kBuckets) return height / 2;
+  int nodes[kBuckets] = {}, total = 0;
+  const float rowsPerBucket = static_cast<float>(height) / kBuckets;
+  for (int g = 0; g < count; ++g)
+    for (int i = 0; i < grids[g].rows; i += 2)
+      for (int j = 0; j < grids[g].cols; ++j) {
+        const float y = grids[g].sy[static_cast<size_t>(i) * static_cast<size_t>(grids[g].stride) + j];
+        if (!(y >= 0.0f && y < static_cast<float>(height))) continue;
+        ++nodes[std::min(static_cast<int>(y / rowsPerBucket), kBuckets - 1)];
+        ++total;
+      }
+  if (total == 0) return height / 2;
+  int bucket = 0;
+  for (int seen = 0; bucket < kBuckets - 1 && 2 * (seen + nodes[bucket]) <= total; ++bucket) seen += nodes[bucket];
+  return static_cast<int>(static_cast<float>(bucket + 1) * rowsPerBucket);
+}
+
 }  // namespace
 
 void HiddenLines::addTriangle(HiddenVertex a, HiddenVertex b, HiddenVertex c) {
@@ -518,7 +544,8 @@ void HiddenLines::addGrid(const float *sx, const float *sy, const float *depth, 
 // that reaches neither is taken by the pass on its side, so that its depths
 // are kept.
 void HiddenLines::addGrids(const Grid *grids, int count) {
-  const int middle = height_ / 2;
+  splitRow_ = balancedSplit(grids, count, height_);
+  const int middle = splitRow_;
   GridPass passes[2] = {{Raster{need_.data(), width_, height_, 0, middle - 1, height_, -1}, -kHuge,
                          static_cast<float>(middle) - kCoverMargin},
                         {Raster{need_.data(), width_, height_, middle, height_ - 1, height_, -1},

@@ -48,6 +48,11 @@ class HiddenLines {
   };
   void addGrids(const Grid *grids, int count);
 
+  // The first row of the raster's lower half as the last addGrids split it,
+  // about half the grids' nodes above and half below (half the raster's
+  // height before any): work over the raster split there is about even.
+  int splitRow() const { return splitRow_; }
+
   // Whether a point of a line at pixel (x, y) with this depth is in front of,
   // or on, whatever covers that pixel. Points of a surface's own grid lines
   // are on it: the test allows for the rounding of the drawn line to pixels
@@ -99,16 +104,17 @@ class HiddenLines {
   // segment with an end that is not finite gives no spans.
   void visibleSpans(HiddenVertex p, HiddenVertex q, std::vector<HiddenSpan> &spans) const;
 
+  // Calls visit(x, y, seen) for each pixel of the same line that is on the
+  // raster, in order, seen saying whether it is visible; returns the number
+  // of steps of the whole line, on the raster or not.
+  template <class Visit>
+  int64_t walkOnRaster(int x1, int y1, float d1, int x2, int y2, float d2, Visit &&visit) const;
+
   int width() const { return width_; }
   int height() const { return height_; }
   bool operator==(const HiddenLines &) const = default;
 
  private:
-  // Calls visit(x, y, seen) for each step of the ordinary line (x1, y1)-
-  // (x2, y2) whose pixel is on the raster, in order, and returns the number
-  // of steps of the whole line.
-  template <class Visit>
-  int64_t walkOnRaster(int x1, int y1, float d1, int x2, int y2, float d2, Visit &&visit) const;
   // visible() for a pixel known to be on the raster.
   bool seen(int x, int y, float depth) const {
     return shows(depth, need_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)], slack_);
@@ -119,7 +125,8 @@ class HiddenLines {
 
   std::vector<float> need_;  // per pixel, the least depth still seen there
   int width_ = 0, height_ = 0;
-  int firstRow_ = 0, lastRow_ = -1;     // the rows filled since begin (none: lastRow_ < firstRow_)
+  int firstRow_ = 0, lastRow_ = -1;  // the rows filled since begin (none: lastRow_ < firstRow_)
+  int splitRow_ = 0;
   float lowDepth_ = 0, highDepth_ = 0;  // depth range of the occluders so far
   bool anyDepth_ = false;
   float slack_ = 0;  // allowance for float rounding, from that range

@@ -118,4 +118,44 @@ TEST_F(HiddenFrameTest, AxesAreHiddenBySurfaces) {
   EXPECT_LT(axisShown, axisPixels / 2);  // the radius is 1: most of each axis is inside
 }
 
+// The graphics kit's page is drawn on two cores, each taking the pixels of
+// every segment in its half of the screen; through any other kit the
+// segments go one by one. Both give the same page, colour for colour, and
+// leave the same drawing colour: with overlapping surfaces and a curve, in
+// height colours and without, and with the graph at the screen's edge.
+TEST_F(HiddenFrameTest, OnTwoCoresThePageIsAsDrawnSegmentBySegment) {
+  WireFrameKit oneByOne = graphicsWireFrameKit;
+  oneByOne.plot = [](int x, int y) { putpixel(x, y, getcolor()); };
+  auto page = [&](const WireFrameKit &kit, int *colourAfter) {
+    viewLayerState.wireFrameKit = kit;
+    viewLayerState.view.hiddenLines = 1;
+    viewLayerState.view.reproject = 1;
+    setcolor(7);
+    cleardevice();
+    drawFrame();
+    *colourAfter = getcolor();
+    const GraphicsModeInfo &mode = graphicsMode();
+    std::vector<int> pixels;
+    for (int y = 0; y < mode.height; y++)
+      for (int x = 0; x < mode.width; x++) pixels.push_back(getpixel(x, y));
+    return pixels;
+  };
+  const std::vector<std::string> graph =
+      graphLines({sphere(), explicitSurface("SIN(3X)*COS(2Y)", 40), ring("1.2", "0.3")});
+  for (int colour : {0, 1})
+    for (int view : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "colour " << colour << ", view " << view);
+      static const int angles[3][2] = {{45, 45}, {200, 30}, {10, 300}};
+      show(graph, angles[view][0], angles[view][1], 1);
+      viewLayerState.view.useColour = static_cast<int16_t>(colour);
+      if (view == 2) viewLayerState.view.centreY = static_cast<int16_t>(viewLayerState.view.maxY - 20);  // half off
+      int colourTwo = 0, colourOne = 0;
+      std::vector<int> two = page(graphicsWireFrameKit, &colourTwo), one = page(oneByOne, &colourOne);
+      EXPECT_GT(std::count_if(one.begin(), one.end(), [](int p) { return p != 0; }), 2000);
+      EXPECT_TRUE(two == one);
+      EXPECT_EQ(colourTwo, colourOne);
+    }
+  resetWireFrameKit();
+}
+
 }  // namespace

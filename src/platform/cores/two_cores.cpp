@@ -1,31 +1,60 @@
 // two_cores.cpp - the helper thread behind onTwoCores: started on the first
-// split, then parked between splits on a condition variable, and left to
-// end with the process. A process made by fork has no helper (only the
-// thread that forked goes on), so there each split runs on the caller.
+// split and never ended. Between splits it watches for the next one for a
+// millisecond, as frames come in quick succession and waking a sleeping
+// thread costs tens of microseconds here, then sleeps on a condition
+// variable; the caller likewise watches for the helper's half to finish
+// before it sleeps. A process made by fork has no helper (only the thread
+// that forked goes on), so there each split runs on the caller.
 #include "platform/cores/two_cores.h"
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
 
+using Work = std::function<void(int)>;
+
 struct Helper {
   std::mutex lock;
   std::condition_variable wake, finished;
-  const std::function<void(int)> *work = nullptr;  // the half to run, until it has run
-  std::mutex busy;                                 // held by the thread whose split is running
-  pid_t owner = 0;                                 // the process the thread runs in
+  std::atomic<const Work *> work{nullptr};  // the half to run, until it has run
+  std::mutex busy;                          // held by the thread whose split is running
+  pid_t owner = 0;                          // the process the thread runs in
 };
 
+constexpr std::chrono::microseconds kWatch{1000};
+
+// Watches cond for up to kWatch; whether it came true.
+template <class Cond>
+bool watchFor(Cond &&cond) {
+  const auto until = std::chrono::steady_clock::now() + kWatch;
+  for (int round = 0;; ++round) {
+    if (cond()) return true;
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+    if (round % 64 == 63 && std::chrono::steady_clock::now() > until) return false;
+  }
+}
+
 void helperLoop(Helper *helper) {
-  std::unique_lock<std::mutex> held(helper->lock);
   for (;;) {
-    helper->wake.wait(held, [helper] { return helper->work != nullptr; });
-    (*helper->work)(1);
-    helper->work = nullptr;
+    auto given = [helper] { return helper->work.load(std::memory_order_acquire) != nullptr; };
+    if (!watchFor(given)) {
+      std::unique_lock<std::mutex> held(helper->lock);
+      helper->wake.wait(held, given);
+    }
+    (*helper->work.load(std::memory_order_acquire))(1);
+    {
+      std::lock_guard<std::mutex> held(helper->lock);
+      helper->work.store(nullptr, std::memory_order_release);
+    }
     helper->finished.notify_one();
   }
 }
@@ -60,10 +89,13 @@ void onTwoCores(const std::function<void(int half)> &work) {
   }
   {
     std::lock_guard<std::mutex> held(helper->lock);
-    helper->work = &work;
+    helper->work.store(&work, std::memory_order_release);
   }
   helper->wake.notify_one();
   work(0);
-  std::unique_lock<std::mutex> held(helper->lock);
-  helper->finished.wait(held, [helper] { return helper->work == nullptr; });
+  auto done = [helper] { return helper->work.load(std::memory_order_acquire) == nullptr; };
+  if (!watchFor(done)) {
+    std::unique_lock<std::mutex> held(helper->lock);
+    helper->finished.wait(held, done);
+  }
 }

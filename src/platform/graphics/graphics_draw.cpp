@@ -185,3 +185,10 @@ void putpixel(int x, int y, int colour) {
   gfx.colour = saved;
   noteDrawing();
 }
+
+PagePixels beginDirectDrawing() {
+  noteDrawnOn();
+  return {gfx.active, gfx.mode.width, gfx.mode.height};
+}
+
+void endDirectDrawing() { noteDrawing(); }

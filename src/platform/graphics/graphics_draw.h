@@ -23,3 +23,13 @@ int getpixel(int x, int y);
 // Sets one pixel of the active page to the drawing colour when it is on the
 // screen.
 void graphicsPlot(int64_t x, int64_t y);
+
+// The active page's pixels, for drawing many at once, from more than one
+// thread if need be: height rows of width bytes, each a colour number. The
+// page is taken as drawn on; endDirectDrawing says when it is done.
+struct PagePixels {
+  uint8_t *pixels;
+  int width, height;
+};
+PagePixels beginDirectDrawing();
+void endDirectDrawing();
