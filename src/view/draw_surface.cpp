@@ -2,6 +2,7 @@
 // every ySkip-th column of its mesh as polylines, the last row and column
 // always, each segment in the colour of its higher end when colour is on.
 #include <cassert>
+#include <chrono>
 
 #include "platform/cores/two_cores.h"
 
@@ -105,7 +106,9 @@ void drawSurfacesOnTwoCores(Graph *g) {
   const HiddenLines &hidden = hiddenLineBuffer();
   float lastZ[2] = {};  // the heights of the last segment's ends
   bool any = false;
+  double took[2] = {};
   onTwoCores([&](int half) {
+    const auto start = std::chrono::steady_clock::now();
     // What the loop writes is kept in locals, off the cache lines the other
     // core reads.
     float lastHere[2] = {};
@@ -126,8 +129,10 @@ void drawSurfacesOnTwoCores(Graph *g) {
                 });
           });
     if (half == 0) lastZ[0] = lastHere[0], lastZ[1] = lastHere[1], any = anyHere;
+    took[half] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   });
   endDirectDrawing();
+  noteHalvesTimes(took[0], took[1]);
   if (colour && any) viewLayerState.wireFrameKit.setColour(segmentColour(lastZ[0], lastZ[1]));
 }
 
@@ -139,9 +144,7 @@ void drawFrame() {
   Graph *g = currentGraphRecord();
   computeCoefficients();
   if (viewLayerState.view.hiddenLines) {  // every surface placed before anything is drawn
-    for (int k = 0; k < g->surfaceCount; k++)
-      if (viewLayerState.view.reproject) projectSurface(g, k);
-    buildHiddenLineBuffer(g, viewLayerState.view.showGraph);
+    buildHiddenLineBuffer(g, viewLayerState.view.showGraph, viewLayerState.view.reproject);
   }
   if (viewLayerState.view.showAxes) drawAxes();
   if (viewLayerState.view.showGraph) {

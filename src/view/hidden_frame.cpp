@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/model_state.h"
+#include "platform/cores/two_cores.h"
 #include "model/equation_types.h"
 #include "model/records.h"
 #include "model/trig_tables.h"
@@ -40,35 +41,40 @@ double viewDepth(double x, double y, double z) {
   return x * d.x + y * d.y + z * d.z;
 }
 
-void buildHiddenLineBuffer(Graph *g, int surfaces) {
+void buildHiddenLineBuffer(Graph *g, int surfaces, bool project) {
   const ViewState &v = viewLayerState.view;
-  viewLayerState.hiddenBuffer.begin(v.maxX + 1, v.maxY + 1);
   const DepthCoefficients d = depthCoefficients();
+  // Each core takes half the rows of every surface's nodes.
+  onTwoCores([&](int half) {
+    for (int slot = 0; slot < g->surfaceCount; slot++) {
+      const Surface *s = g->surfaces[slot];
+      MeshBuffer *m = meshBuffer(slot);
+      const int rows = lastMeshNode(s->dataPoints) + 1, lastJ = lastMeshNode(s->yDataPoints);
+      for (int i = half == 0 ? 0 : rows / 2; i < (half == 0 ? rows / 2 : rows); i++)
+        for (int j = 0; j <= lastJ; j++) {
+          float X = m->x[i][j], Y = m->y[i][j], Z = m->z[i][j];
+          double sx, sy;
+          if (project)
+            projectNode(m, i, j, &sx, &sy);
+          else
+            projectWorld(X, Y, Z, &sx, &sy);
+          bool gap = m->sx[i][j] == MESH_GAP;
+          viewLayerState.nodeX[slot][i][j] = gap ? NAN : static_cast<float>(sx);
+          viewLayerState.nodeY[slot][i][j] = gap ? NAN : static_cast<float>(sy);
+          viewLayerState.nodeDepth[slot][i][j] = gap ? NAN : static_cast<float>(X * d.x + Y * d.y + Z * d.z);
+        }
+    }
+  });
   HiddenLines::Grid grids[MESH_BUFFER_COUNT];
   int gridCount = 0;
   for (int slot = 0; slot < g->surfaceCount; slot++) {
     const Surface *s = g->surfaces[slot];
-    const MeshBuffer *m = meshBuffer(slot);
-    int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
-    for (int i = 0; i <= lastI; i++)
-      for (int j = 0; j <= lastJ; j++) {
-        float X = m->x[i][j], Y = m->y[i][j], Z = m->z[i][j];
-        double sx, sy;
-        projectWorld(X, Y, Z, &sx, &sy);
-        bool gap = m->sx[i][j] == MESH_GAP;
-        viewLayerState.nodeX[slot][i][j] = gap ? NAN : static_cast<float>(sx);
-        viewLayerState.nodeY[slot][i][j] = gap ? NAN : static_cast<float>(sy);
-        viewLayerState.nodeDepth[slot][i][j] = gap ? NAN : static_cast<float>(X * d.x + Y * d.y + Z * d.z);
-      }
     if (surfaces && isTwoParameterType(s->type))
-      grids[gridCount++] = {&viewLayerState.nodeX[slot][0][0],
-                            &viewLayerState.nodeY[slot][0][0],
-                            &viewLayerState.nodeDepth[slot][0][0],
-                            MESH_NODES,
-                            lastI + 1,
-                            lastJ + 1};
+      grids[gridCount++] = {&viewLayerState.nodeX[slot][0][0],     &viewLayerState.nodeY[slot][0][0],
+                            &viewLayerState.nodeDepth[slot][0][0], MESH_NODES,
+                            lastMeshNode(s->dataPoints) + 1,       lastMeshNode(s->yDataPoints) + 1};
   }
-  viewLayerState.hiddenBuffer.addGrids(grids, gridCount);
+  viewLayerState.hiddenBuffer.beginWithGrids(v.maxX + 1, v.maxY + 1, grids, gridCount);
 }
 
 const float *meshNodeDepths(int slot) { return &viewLayerState.nodeDepth[slot][0][0]; }
@@ -90,6 +96,17 @@ void hiddenSegment(int x1, int y1, float d1, int x2, int y2, float d2) {
 HiddenRows hiddenRows(int half, const PagePixels &page) {
   const HiddenLines &hidden = viewLayerState.hiddenBuffer;
   const int lastRow = std::min(page.height, hidden.height()) - 1;
-  const int split = std::clamp(hidden.splitRow(), 0, lastRow + 1);
+  const int split = std::clamp(hidden.splitRow() + viewLayerState.drawSplitShift, 0, lastRow + 1);
   return half == 0 ? HiddenRows{0, split - 1} : HiddenRows{split, lastRow};
+}
+
+// A step of a few rows at a time, up to a quarter of the screen: enough to
+// follow a turning graph, too little to swing.
+void noteHalvesTimes(double top, double bottom) {
+  constexpr int kStep = 2;
+  constexpr double kEven = 1.05;
+  int &shift = viewLayerState.drawSplitShift;
+  const int most = viewLayerState.hiddenBuffer.height() / 4;
+  if (top > bottom * kEven) shift = std::max(shift - kStep, -most);
+  if (bottom > top * kEven) shift = std::min(shift + kStep, most);
 }

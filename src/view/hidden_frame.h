@@ -22,9 +22,10 @@ double viewDepth(double x, double y, double z);
 // Fills the buffer for a raster of the view's size (maxX + 1 by maxY + 1)
 // with the cells of every two-parameter surface of g (none when surfaces is
 // 0: hidden surfaces hide nothing), from the meshes and the view as they
-// stand (coefficients computed, nodes projected), and works out every
-// node's depth.
-void buildHiddenLineBuffer(Graph *g, int surfaces);
+// stand (coefficients computed, nodes projected unless project is set, in
+// which case it projects them, as projectSurface does), and works out
+// every node's depth.
+void buildHiddenLineBuffer(Graph *g, int surfaces, bool project = false);
 
 // The depths of slot `slot`'s nodes from the last build: node [i][j] at
 // i * MESH_NODES + j.
@@ -52,9 +53,12 @@ inline void orderAsTheKitsLine(int &x1, int &y1, float &d1, int &x2, int &y2, fl
 struct HiddenRows {
   int top, bottom;
 };
-// Half 0 or 1 of the rows of the page that the hidden-line raster covers,
-// split where the raster's work splits evenly.
+// Half 0 or 1 of the rows of the page that the hidden-line raster covers.
+// The split starts where the raster's work splits evenly, and moves from
+// frame to frame toward where both halves take as long to draw.
 HiddenRows hiddenRows(int half, const PagePixels &page);
+// How long the two halves took to draw this frame, in any one unit.
+void noteHalvesTimes(double top, double bottom);
 // Whether a segment from row y1 to row y2 can have pixels in those rows.
 inline bool reachesRows(HiddenRows rows, int y1, int y2) {
   return (y1 < y2 ? y2 : y1) >= rows.top && (y1 < y2 ? y1 : y2) <= rows.bottom;
@@ -62,13 +66,15 @@ inline bool reachesRows(HiddenRows rows, int y1, int y2) {
 // hiddenSegment's pixels that lie in those rows, set in colour on the page
 // directly, through the buffer hiddenLineBuffer() gives; each half can draw
 // at the same time as the other.
-inline void hiddenSegmentInRows(const HiddenLines &hidden, const PagePixels &page, HiddenRows rows, int x1, int y1,
-                                float d1, int x2, int y2, float d2, uint8_t colour) {
+[[gnu::always_inline]] inline void hiddenSegmentInRows(const HiddenLines &hidden, const PagePixels &page,
+                                                       HiddenRows rows, int x1, int y1, float d1, int x2, int y2,
+                                                       float d2, uint8_t colour) {
   orderAsTheKitsLine(x1, y1, d1, x2, y2, d2);
   hidden.walkOnRaster(x1, y1, d1, x2, y2, d2, [&](int x, int y, bool seen) {
     if (y >= rows.top && y <= rows.bottom && x < page.width) {
       uint8_t &pixel = page.pixels[static_cast<size_t>(y) * static_cast<size_t>(page.width) + static_cast<size_t>(x)];
-      pixel = seen ? colour : pixel;  // without a branch: which pixels are seen is hard to foretell
+      // Without a branch: which pixels are seen is hard to foretell.
+      pixel = static_cast<uint8_t>(pixel ^ ((pixel ^ colour) & -static_cast<int>(seen)));
     }
   });
 }

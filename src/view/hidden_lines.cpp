@@ -49,17 +49,31 @@ constexpr float kFlatEdge = 1.0f / 1024.0f;
 
 constexpr float kHuge = std::numeric_limits<float>::max();
 
+// Eight-float vectors are passed by value between the helpers below; they
+// are all inlined within this file, so the note that such a call's
+// convention differs with AVX does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// Filling rows is done eight pixels at a time: on processors with AVX2 in
+// one instruction each, on others in two halves of four. Both give the same
+// bits (the same operations on each lane, none fused).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define FILL_ON_EVERY_PROCESSOR __attribute__((target_clones("avx2", "default")))
+#else
+#define FILL_ON_EVERY_PROCESSOR
+#endif
+
 // The compiler's vector extension: four floats, for an edge or a corner
 // each, and a group of pixels of a row done together.
 typedef float Four __attribute__((vector_size(4 * sizeof(float))));
 typedef int FourInt __attribute__((vector_size(4 * sizeof(int))));
 typedef FourInt FourMask;  // lanes of a comparison: -1 where true, 0 where false
-constexpr int kLanes = 4;
+constexpr int kLanes = 8;
 typedef float Lanes __attribute__((vector_size(kLanes * sizeof(float))));
-constexpr Lanes kLaneIndex = {0, 1, 2, 3};
+constexpr Lanes kLaneIndex = {0, 1, 2, 3, 4, 5, 6, 7};
 
 inline Four four(float v) { return Four{v, v, v, v}; }
-inline Lanes splat(float v) { return Lanes{v, v, v, v}; }
+inline Lanes splat(float v) { return Lanes{} + v; }
 
 // Keeps the nearer of z and the values stored at p[0..kLanes-1].
 inline void keepNearer(float *p, Lanes z) {
@@ -135,7 +149,7 @@ inline float planeBase(const Plane &plane) { return plane.z0 - plane.gy * plane.
 // Fills the rows of an outline at the depth of its first plane; with two,
 // at the nearer (Nearer) or farther of the two at each pixel.
 template <int Planes, bool Nearer>
-void fillOutline(Raster &raster, const Outline &outline) {
+FILL_ON_EVERY_PROCESSOR void fillOutline(Raster &raster, const Outline &outline) {
   raster.firstRow = std::min(raster.firstRow, outline.y0);
   raster.lastRow = std::max(raster.lastRow, outline.y1);
   // Copies, which the stores into the raster cannot be taken to change.
@@ -247,6 +261,16 @@ void fillConvex(Raster &raster, const HiddenVertex *corners, int count, const Pl
 }  // namespace
 
 void HiddenLines::begin(int width, int height) {
+  const RowSpan stale = startFrame(width, height);
+  clearRows(stale.from, stale.to);
+}
+
+void HiddenLines::beginWithGrids(int width, int height, const Grid *grids, int count) {
+  const RowSpan stale = startFrame(width, height);
+  fillGrids(grids, count, stale);
+}
+
+HiddenLines::RowSpan HiddenLines::startFrame(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   // Only the rows the last frame filled need clearing, on a raster of the
@@ -255,23 +279,25 @@ void HiddenLines::begin(int width, int height) {
   width_ = width;
   height_ = height;
   size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
-  // Room for the rows' overrun (see fillConvex).
+  // Room for the rows' overrun (see fillOutline).
   size_t room = count + 2 * static_cast<size_t>(width_) + kLanes;
   if (need_.size() < room) need_.resize(room);
-  size_t from = 0, to = count;
-  if (sameShape) {
-    from = static_cast<size_t>(std::clamp(firstRow_, 0, height_)) * static_cast<size_t>(width_);
-    to = static_cast<size_t>(std::clamp(lastRow_ + 1, 0, height_)) * static_cast<size_t>(width_);
-  }
-  if (from < to)
-    std::fill(need_.begin() + static_cast<std::ptrdiff_t>(from), need_.begin() + static_cast<std::ptrdiff_t>(to),
-              kNothing);
+  RowSpan stale{0, height_};
+  if (sameShape) stale = {std::clamp(firstRow_, 0, height_), std::clamp(lastRow_ + 1, 0, height_)};
   firstRow_ = height_;
   lastRow_ = -1;
   splitRow_ = height_ / 2;
   anyDepth_ = false;
   lowDepth_ = highDepth_ = 0.0f;
   slack_ = 0.0f;
+  return stale;
+}
+
+void HiddenLines::clearRows(int from, int to) {
+  if (from >= to) return;
+  const size_t width = static_cast<size_t>(width_);
+  std::fill(need_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(from) * width),
+            need_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(to) * width), kNothing);
 }
 
 void HiddenLines::noteDepths(float lo, float hi) {
@@ -353,10 +379,7 @@ struct GridPass {
   float lowDepth = kHuge, highDepth = -kHuge;
 };
 
-// Eight cells at a time, each a lane. The helpers below pass eight-float
-// vectors by value; they are all inlined within this file, so the note that
-// such a call's convention differs with AVX does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
+// Four cells at a time, each a lane.
 constexpr int kCellLanes = 4;
 typedef float Cells __attribute__((vector_size(kCellLanes * sizeof(float))));
 typedef int CellMask __attribute__((vector_size(kCellLanes * sizeof(int))));
@@ -543,7 +566,9 @@ void HiddenLines::addGrid(const float *sx, const float *sy, const float *depth, 
 // own over all the cells. A cell reaching both halves is set up twice; one
 // that reaches neither is taken by the pass on its side, so that its depths
 // are kept.
-void HiddenLines::addGrids(const Grid *grids, int count) {
+void HiddenLines::addGrids(const Grid *grids, int count) { fillGrids(grids, count, RowSpan{0, 0}); }
+
+void HiddenLines::fillGrids(const Grid *grids, int count, RowSpan stale) {
   splitRow_ = balancedSplit(grids, count, height_);
   const int middle = splitRow_;
   GridPass passes[2] = {{Raster{need_.data(), width_, height_, 0, middle - 1, height_, -1}, -kHuge,
@@ -552,6 +577,7 @@ void HiddenLines::addGrids(const Grid *grids, int count) {
                          static_cast<float>(middle) - kCoverMargin, kHuge}};
   onTwoCores([&](int half) {
     GridPass pass = passes[half];  // its own copy, kept apart from the other half's cache lines
+    clearRows(std::max(stale.from, pass.raster.bandTop), std::min(stale.to, pass.raster.bandBottom + 1));
     for (int g = 0; g < count; ++g) fillGrid(pass, grids[g]);
     passes[half] = pass;
   });

@@ -47,6 +47,9 @@ class HiddenLines {
     int stride, rows, cols;
   };
   void addGrids(const Grid *grids, int count);
+  // begin() and addGrids() in one, the rows begin would clear cleared by
+  // the two halves as they fill.
+  void beginWithGrids(int width, int height, const Grid *grids, int count);
 
   // The first row of the raster's lower half as the last addGrids split it,
   // about half the grids' nodes above and half below (half the raster's
@@ -122,6 +125,15 @@ class HiddenLines {
   // Whether a point at this depth is seen where need is the least depth seen.
   static bool shows(float depth, float need, float slack) { return !(depth + slack < need); }
   void noteDepths(float lo, float hi);
+  // Rows from..to - 1.
+  struct RowSpan {
+    int from, to;
+  };
+  // begin() but for clearing: gives the rows still to be cleared.
+  RowSpan startFrame(int width, int height);
+  void clearRows(int from, int to);
+  // addGrids(), each half first clearing its part of the stale rows.
+  void fillGrids(const Grid *grids, int count, RowSpan stale);
 
   std::vector<float> need_;  // per pixel, the least depth still seen there
   int width_ = 0, height_ = 0;

@@ -54,6 +54,9 @@ void evaluateSurface(Surface *s, int slot);
 // Screen positions of the nodes of slot `slot` of graph g under the current
 // coefficients.
 void projectSurface(Graph *g, int slot);
+// The same for node (i, j) of a mesh, its screen position before
+// truncation also given in sx and sy.
+void projectNode(MeshBuffer *m, int i, int j, double *sx, double *sy);
 
 // Calls node(slot, i, j) for every node of every surface of graph g that
 // its grid uses.

@@ -14,22 +14,25 @@ inline int fitsScreen(double value) { return value > -32768.0 && value < 32768.0
 
 // A node left out of the picture stays out; so does one that would land
 // beyond the int16 range, which a node within the graph's radius never does.
+void projectNode(MeshBuffer *m, int i, int j, double *sx, double *sy) {
+  projectWorld(m->x[i][j], m->y[i][j], m->z[i][j], sx, sy);
+  if (fitsScreen(*sx) && fitsScreen(*sy)) {  // NaN fails both tests
+    m->sx[i][j] = static_cast<int16_t>(*sx);
+    m->sy[i][j] = static_cast<int16_t>(*sy);
+  } else {
+    m->sx[i][j] = MESH_GAP;
+    m->sy[i][j] = MESH_GAP;
+  }
+}
+
 void projectSurface(Graph *g, int slot) {
   const Surface *s = g->surfaces[slot];
   MeshBuffer *m = meshBuffer(slot);
   int lastI = lastMeshNode(s->dataPoints), lastJ = lastMeshNode(s->yDataPoints);
   for (int i = 0; i <= lastI; i++) {
     for (int j = 0; j <= lastJ; j++) {
-      float X = m->x[i][j], Y = m->y[i][j], Z = m->z[i][j];
       double sx, sy;
-      projectWorld(X, Y, Z, &sx, &sy);
-      if (fitsScreen(sx) && fitsScreen(sy)) {  // NaN fails both tests
-        m->sx[i][j] = static_cast<int16_t>(sx);
-        m->sy[i][j] = static_cast<int16_t>(sy);
-      } else {
-        m->sx[i][j] = MESH_GAP;
-        m->sy[i][j] = MESH_GAP;
-      }
+      projectNode(m, i, j, &sx, &sy);
     }
   }
 }

@@ -70,6 +70,7 @@ struct ViewLayerState {
   float nodeX[MESH_BUFFER_COUNT][MESH_NODES][MESH_NODES] = {};
   float nodeY[MESH_BUFFER_COUNT][MESH_NODES][MESH_NODES] = {};
   float nodeDepth[MESH_BUFFER_COUNT][MESH_NODES][MESH_NODES] = {};
+  int drawSplitShift = 0;      // rows from the raster's split to where the two cores split the drawing
   GraphView viewOnEntry = {};  // the view applyKeptView left; compared with on leaving (kept_view.cpp)
   bool operator==(const ViewLayerState &) const = default;
 };
