@@ -2,7 +2,6 @@
 // every ySkip-th column of its mesh as polylines, the last row and column
 // always, each segment in the colour of its higher end when colour is on.
 #include <cassert>
-#include <chrono>
 
 #include "platform/cores/two_cores.h"
 
@@ -106,9 +105,7 @@ void drawSurfacesOnTwoCores(Graph *g) {
   const HiddenLines &hidden = hiddenLineBuffer();
   float lastZ[2] = {};  // the heights of the last segment's ends
   bool any = false;
-  double took[2] = {};
-  onTwoCores([&](int half) {
-    const auto start = std::chrono::steady_clock::now();
+  const HalvesTimes took = onTwoCores([&](int half) {
     // What the loop writes is kept in locals, off the cache lines the other
     // core reads.
     float lastHere[2] = {};
@@ -129,10 +126,10 @@ void drawSurfacesOnTwoCores(Graph *g) {
                 });
           });
     if (half == 0) lastZ[0] = lastHere[0], lastZ[1] = lastHere[1], any = anyHere;
-    took[half] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   });
   endDirectDrawing();
-  noteHalvesTimes(took[0], took[1]);
+  // The split that evens this frame's halves will nearly even the next's.
+  viewLayerState.drawSplitShift = evenedShift(viewLayerState.drawSplitShift, took, hiddenLineBuffer().height() / 4);
   if (colour && any) viewLayerState.wireFrameKit.setColour(segmentColour(lastZ[0], lastZ[1]));
 }
 

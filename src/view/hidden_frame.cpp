@@ -99,14 +99,3 @@ HiddenRows hiddenRows(int half, const PagePixels &page) {
   const int split = std::clamp(hidden.splitRow() + viewLayerState.drawSplitShift, 0, lastRow + 1);
   return half == 0 ? HiddenRows{0, split - 1} : HiddenRows{split, lastRow};
 }
-
-// A step of a few rows at a time, up to a quarter of the screen: enough to
-// follow a turning graph, too little to swing.
-void noteHalvesTimes(double top, double bottom) {
-  constexpr int kStep = 2;
-  constexpr double kEven = 1.05;
-  int &shift = viewLayerState.drawSplitShift;
-  const int most = viewLayerState.hiddenBuffer.height() / 4;
-  if (top > bottom * kEven) shift = std::max(shift - kStep, -most);
-  if (bottom > top * kEven) shift = std::min(shift + kStep, most);
-}

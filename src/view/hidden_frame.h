@@ -57,8 +57,6 @@ struct HiddenRows {
 // The split starts where the raster's work splits evenly, and moves from
 // frame to frame toward where both halves take as long to draw.
 HiddenRows hiddenRows(int half, const PagePixels &page);
-// How long the two halves took to draw this frame, in any one unit.
-void noteHalvesTimes(double top, double bottom);
 // Whether a segment from row y1 to row y2 can have pixels in those rows.
 inline bool reachesRows(HiddenRows rows, int y1, int y2) {
   return (y1 < y2 ? y2 : y1) >= rows.top && (y1 < y2 ? y1 : y2) <= rows.bottom;

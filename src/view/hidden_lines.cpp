@@ -70,6 +70,7 @@ typedef int FourInt __attribute__((vector_size(4 * sizeof(int))));
 typedef FourInt FourMask;  // lanes of a comparison: -1 where true, 0 where false
 constexpr int kLanes = 8;
 typedef float Lanes __attribute__((vector_size(kLanes * sizeof(float))));
+typedef int LanesInt __attribute__((vector_size(kLanes * sizeof(int))));
 constexpr Lanes kLaneIndex = {0, 1, 2, 3, 4, 5, 6, 7};
 
 inline Four four(float v) { return Four{v, v, v, v}; }
@@ -160,21 +161,21 @@ FILL_ON_EVERY_PROCESSOR void fillOutline(Raster &raster, const Outline &outline)
   const Lanes gx1 = splat(o.gx1), gx2 = splat(o.gx2);
   const Lanes step = splat(static_cast<float>(kLanes));
   const Lanes step1 = step * gx1, step2 = step * gx2;
-  for (int y = o.y0; y <= o.y1; y += 4) {
-    // The bounds of four rows at once, worked out ahead of their pixels.
+  for (int y = o.y0; y <= o.y1; y += kLanes) {
+    // The bounds of kLanes rows at once, worked out ahead of their pixels.
     // Every lo has the bounding box's left in it, so it is at least 0; kept
     // to at most one past the raster, it converts to int safely.
-    const Four rows = static_cast<float>(y) + Four{0, 1, 2, 3};
-    Four lo = o.lowX[0] + o.lowK[0] * rows, hi = o.highX[0] + o.highK[0] * rows;
+    const Lanes rows = static_cast<float>(y) + kLaneIndex;
+    Lanes lo = o.lowX[0] + o.lowK[0] * rows, hi = o.highX[0] + o.highK[0] * rows;
     for (int e = 1; e < 4; ++e) {
-      const Four l = o.lowX[e] + o.lowK[e] * rows, h = o.highX[e] + o.highK[e] * rows;
+      const Lanes l = o.lowX[e] + o.lowK[e] * rows, h = o.highX[e] + o.highK[e] * rows;
       lo = lo > l ? lo : l;
       hi = hi < h ? hi : h;
     }
-    lo = lo < four(lastX + 1.0f) ? lo : four(lastX + 1.0f);
-    const FourInt whole = __builtin_convertvector(lo, FourInt);
-    const FourInt xls = whole - (__builtin_convertvector(whole, Four) < lo);  // ceil: the mask is -1
-    const int rowsHere = o.y1 - y + 1 < 4 ? o.y1 - y + 1 : 4;
+    lo = lo < splat(lastX + 1.0f) ? lo : splat(lastX + 1.0f);
+    const LanesInt whole = __builtin_convertvector(lo, LanesInt);
+    const LanesInt xls = whole - (__builtin_convertvector(whole, Lanes) < lo);  // ceil: the mask is -1
+    const int rowsHere = o.y1 - y + 1 < kLanes ? o.y1 - y + 1 : kLanes;
     for (int r = 0; r < rowsHere; ++r) {
       if (!(lo[r] <= hi[r])) continue;
       const int xl = xls[r];
@@ -379,44 +380,61 @@ struct GridPass {
   float lowDepth = kHuge, highDepth = -kHuge;
 };
 
-// Four cells at a time, each a lane.
-constexpr int kCellLanes = 4;
-typedef float Cells __attribute__((vector_size(kCellLanes * sizeof(float))));
-typedef int CellMask __attribute__((vector_size(kCellLanes * sizeof(int))));
-inline Cells cells(float v) { return Cells{} + v; }
-inline Cells minOf(Cells a, Cells b) { return a < b ? a : b; }
-inline Cells maxOf(Cells a, Cells b) { return a > b ? a : b; }
-inline Cells magnitude(Cells v) {  // fabs, lane by lane
-  CellMask bits;
+// Cells are set up several at a time, each a lane: eight where the
+// processor has AVX2, four elsewhere (where eight would not fit the
+// registers); the same bits either way.
+template <int N>
+struct CellLanes {
+  typedef float Cells __attribute__((vector_size(N * sizeof(float))));
+  typedef int Mask __attribute__((vector_size(N * sizeof(int))));
+};
+template <class V>
+inline V cells(float v) {
+  return V{} + v;
+}
+template <class V>
+inline V minOf(V a, V b) {
+  return a < b ? a : b;
+}
+template <class V>
+inline V maxOf(V a, V b) {
+  return a > b ? a : b;
+}
+template <class V>
+inline V magnitude(V v) {  // fabs, lane by lane
+  decltype(v < v) bits;
   std::memcpy(&bits, &v, sizeof v);
   bits &= 0x7fffffff;
   std::memcpy(&v, &bits, sizeof v);
   return v;
 }
-inline CellMask finiteLanes(Cells v) { return magnitude(v) <= cells(std::numeric_limits<float>::max()); }
+template <class V>
+inline auto finiteLanes(V v) {
+  return magnitude(v) <= cells<V>(std::numeric_limits<float>::max());
+}
 
-// A cell's corners a b c d, one plane each, eight cells a lane each.
-struct CellCorners {
-  Cells x[4], y[4], depth[4];
-};
-
-// Cells j0.. of grid row i (count of them, at most eight) of the pass's
+// Cells j0.. of grid row i (count of them, at most N) of the pass's
 // band: the convex ones with good planes worked out lane by lane as
 // rasteriseCell and fillConvex do, with the same arithmetic, so to the
 // same bits; the others by rasteriseCell itself.
-void fillCells(GridPass &pass, const HiddenLines::Grid &grid, int i, int j0, int count) {
-  CellCorners c;
+template <int N>
+[[gnu::always_inline]] inline void fillCells(GridPass &pass, const HiddenLines::Grid &grid, int i, int j0, int count) {
+  typedef typename CellLanes<N>::Cells Cells;
+  typedef typename CellLanes<N>::Mask CellMask;
+  struct {
+    Cells x[4], y[4], depth[4];  // corners a b c d, a plane each
+  } c;
   const size_t r0 = static_cast<size_t>(i) * static_cast<size_t>(grid.stride);
   const size_t r1 = r0 + static_cast<size_t>(grid.stride);
   const size_t first[4] = {r0 + j0, r1 + j0, r1 + j0 + 1, r0 + j0 + 1};  // corners a b c d of the first cell
-  if (count == kCellLanes) {
+  if (count == N) {
     for (int corner = 0; corner < 4; ++corner) {
       std::memcpy(&c.x[corner], grid.sx + first[corner], sizeof(Cells));
       std::memcpy(&c.y[corner], grid.sy + first[corner], sizeof(Cells));
       std::memcpy(&c.depth[corner], grid.depth + first[corner], sizeof(Cells));
     }
   } else {  // the last cells of a row: no reading past its end
-    for (int lane = 0; lane < kCellLanes; ++lane) {
+    for (int lane = 0; lane < N; ++lane) {
       const size_t at = static_cast<size_t>(lane < count ? lane : 0);
       for (int corner = 0; corner < 4; ++corner) {
         c.x[corner][lane] = grid.sx[first[corner] + at];
@@ -432,9 +450,9 @@ void fillCells(GridPass &pass, const HiddenLines::Grid &grid, int i, int j0, int
   const Cells top = minOf(minOf(c.y[0], c.y[1]), minOf(c.y[2], c.y[3]));
   const Cells bottom = maxOf(maxOf(c.y[0], c.y[1]), maxOf(c.y[2], c.y[3]));
   CellMask inBand = usableLanes & !(bottom < pass.above) & !(top > pass.below);
-  for (int lane = count; lane < kCellLanes; ++lane) inBand[lane] = 0;
+  for (int lane = count; lane < N; ++lane) inBand[lane] = 0;
   bool any = false;
-  for (int lane = 0; lane < kCellLanes; ++lane) any = any || inBand[lane];
+  for (int lane = 0; lane < N; ++lane) any = any || inBand[lane];
   if (!any) return;
 
   // Convex, and which way round.
@@ -468,17 +486,17 @@ void fillCells(GridPass &pass, const HiddenLines::Grid &grid, int i, int j0, int
   // The edges' bounds of x (fillConvex), the corners taken as a b c d.
   const Cells xs[4] = {ax, bx, cx, dx}, ys[4] = {ay, by, cy, dy};
   const Cells leftBox = minOf(minOf(minOf(ax, bx), cx), dx), rightBox = maxOf(maxOf(maxOf(ax, bx), cx), dx);
-  const Cells leftmost = maxOf(leftBox - kCoverMargin, cells(0.0f));
-  const Cells rightmost = minOf(rightBox + kCoverMargin, cells(static_cast<float>(pass.raster.width - 1)));
+  const Cells leftmost = maxOf(leftBox - kCoverMargin, cells<Cells>(0.0f));
+  const Cells rightmost = minOf(rightBox + kCoverMargin, cells<Cells>(static_cast<float>(pass.raster.width - 1)));
   Cells lowX[4], lowK[4], highX[4], highK[4];
   for (int e = 0; e < 4; ++e) {
     const Cells edgeX = xs[(e + 1) % 4] - xs[e], edgeY = ys[(e + 1) % 4] - ys[e];
     const CellMask down = edgeY >= kFlatEdge, up = edgeY <= -kFlatEdge;
-    const Cells k = edgeX / (down | up ? edgeY : cells(1.0f));
+    const Cells k = edgeX / (down | up ? edgeY : cells<Cells>(1.0f));
     const Cells out = kCoverMargin * ((k < 0 ? -k : k) + 1.0f), atRowZero = xs[e] - k * ys[e];
-    lowK[e] = up ? k : cells(0.0f);
+    lowK[e] = up ? k : cells<Cells>(0.0f);
     lowX[e] = up ? atRowZero - out : leftmost;
-    highK[e] = down ? k : cells(0.0f);
+    highK[e] = down ? k : cells<Cells>(0.0f);
     highX[e] = down ? atRowZero + out : rightmost;
   }
   const Cells low = minOf(minOf(c.depth[0], c.depth[1]), minOf(c.depth[2], c.depth[3]));
@@ -519,10 +537,21 @@ void fillCells(GridPass &pass, const HiddenLines::Grid &grid, int i, int j0, int
   }
 }
 
-void fillGrid(GridPass &pass, const HiddenLines::Grid &grid) {
+template <int N>
+[[gnu::always_inline]] inline void fillGridOf(GridPass &pass, const HiddenLines::Grid &grid) {
   for (int i = 0; i + 1 < grid.rows; ++i)
-    for (int j = 0; j + 1 < grid.cols; j += kCellLanes)
-      fillCells(pass, grid, i, j, std::min(kCellLanes, grid.cols - 1 - j));
+    for (int j = 0; j + 1 < grid.cols; j += N) fillCells<N>(pass, grid, i, j, std::min(N, grid.cols - 1 - j));
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("avx2")]] void fillGridEight(GridPass &pass, const HiddenLines::Grid &grid) { fillGridOf<8>(pass, grid); }
+#endif
+
+void fillGrid(GridPass &pass, const HiddenLines::Grid &grid) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (__builtin_cpu_supports("avx2")) return fillGridEight(pass, grid);
+#endif
+  fillGridOf<4>(pass, grid);
 }
 
 // The row that leaves about half the grids' nodes on the raster above it
@@ -570,17 +599,19 @@ void HiddenLines::addGrids(const Grid *grids, int count) { fillGrids(grids, coun
 
 void HiddenLines::fillGrids(const Grid *grids, int count, RowSpan stale) {
   splitRow_ = balancedSplit(grids, count, height_);
-  const int middle = splitRow_;
+  const int middle = std::clamp(splitRow_ + fillSplitShift_, 0, height_);
   GridPass passes[2] = {{Raster{need_.data(), width_, height_, 0, middle - 1, height_, -1}, -kHuge,
                          static_cast<float>(middle) - kCoverMargin},
                         {Raster{need_.data(), width_, height_, middle, height_ - 1, height_, -1},
                          static_cast<float>(middle) - kCoverMargin, kHuge}};
-  onTwoCores([&](int half) {
+  const HalvesTimes took = onTwoCores([&](int half) {
     GridPass pass = passes[half];  // its own copy, kept apart from the other half's cache lines
     clearRows(std::max(stale.from, pass.raster.bandTop), std::min(stale.to, pass.raster.bandBottom + 1));
     for (int g = 0; g < count; ++g) fillGrid(pass, grids[g]);
     passes[half] = pass;
   });
+  // The split that evens this frame's halves will nearly even the next's.
+  fillSplitShift_ = evenedShift(fillSplitShift_, took, height_ / 4);
   for (const GridPass &pass : passes) {
     firstRow_ = std::min(firstRow_, pass.raster.firstRow);
     lastRow_ = std::max(lastRow_, pass.raster.lastRow);

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 struct HiddenVertex {
@@ -139,6 +140,7 @@ class HiddenLines {
   int width_ = 0, height_ = 0;
   int firstRow_ = 0, lastRow_ = -1;  // the rows filled since begin (none: lastRow_ < firstRow_)
   int splitRow_ = 0;
+  int fillSplitShift_ = 0;              // rows from splitRow_ to where the two halves split the filling
   float lowDepth_ = 0, highDepth_ = 0;  // depth range of the occluders so far
   bool anyDepth_ = false;
   float slack_ = 0;  // allowance for float rounding, from that range
@@ -180,18 +182,26 @@ template <class Visit>
   // Kept in locals: what visit writes cannot change them.
   const float *need = need_.data(), slack = slack_;
   const size_t width = static_cast<size_t>(width_);
-  for (int64_t i = lo;; ++i) {
-    if (static_cast<uint64_t>(b) <= lastB) {
-      const int a = static_cast<int>(a1 + sa * i);
-      const int x = xMajor ? a : static_cast<int>(b), y = xMajor ? static_cast<int>(b) : a;
-      const float d = i == n && n > 0 ? d2 : d1 + step * static_cast<float>(i);  // as lineDepth(d1, d2, i, n)
-      visit(x, y, shows(d, need[static_cast<size_t>(y) * width + static_cast<size_t>(x)], slack));
+  // The steps, with which axis is the major one known to the compiler.
+  auto walk = [&](auto xMajorIsTrue) {
+    constexpr bool kXMajor = decltype(xMajorIsTrue)::value;
+    for (int64_t i = lo;; ++i) {
+      if (static_cast<uint64_t>(b) <= lastB) {
+        const int a = static_cast<int>(a1 + sa * i);
+        const int x = kXMajor ? a : static_cast<int>(b), y = kXMajor ? static_cast<int>(b) : a;
+        const float d = i == n && n > 0 ? d2 : d1 + step * static_cast<float>(i);  // as lineDepth(d1, d2, i, n)
+        visit(x, y, shows(d, need[static_cast<size_t>(y) * width + static_cast<size_t>(x)], slack));
+      }
+      if (i == hi) break;
+      r += 2 * m;
+      const bool carry = r >= twoN;
+      r -= carry ? twoN : 0;
+      b += carry ? sb : 0;
     }
-    if (i == hi) break;
-    r += 2 * m;
-    const bool carry = r >= twoN;
-    r -= carry ? twoN : 0;
-    b += carry ? sb : 0;
-  }
+  };
+  if (xMajor)
+    walk(std::true_type{});
+  else
+    walk(std::false_type{});
   return n + 1;
 }

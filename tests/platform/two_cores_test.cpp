@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/cores/two_cores.h"
@@ -66,4 +67,33 @@ TEST(TwoCores, AForkedProcessStillSplits) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "the forked split did not return";
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(TwoCores, GivesHowLongEachHalfTook) {
+  for (int slow : {0, 1}) {
+    const HalvesTimes took = onTwoCores([&](int half) {
+      if (half == slow) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    });
+    const double slowTook = slow == 0 ? took.first : took.second, fastTook = slow == 0 ? took.second : took.first;
+    EXPECT_GE(slowTook, 0.03) << "half " << slow;
+    EXPECT_LT(fastTook, slowTook) << "half " << slow;
+  }
+}
+
+// The split moves toward the half that took less, two rows at a time,
+// not for a difference of a few per cent, and not beyond the bound.
+TEST(TwoCores, TheSplitMovesTowardEvenHalves) {
+  struct Case {
+    int shift;
+    HalvesTimes took;
+    int most, expected;
+  };
+  const Case cases[] = {
+      {0, {1.0, 1.0}, 10, 0},    {0, {2.0, 1.0}, 10, -2},  {0, {1.0, 2.0}, 10, 2},
+      {0, {1.04, 1.0}, 10, 0},   {0, {1.0, 1.04}, 10, 0},  {9, {1.0, 2.0}, 10, 10},
+      {-9, {2.0, 1.0}, 10, -10}, {30, {1.0, 1.0}, 10, 10}, {4, {0.0, 0.0}, 10, 4},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(evenedShift(c.shift, c.took, c.most), c.expected)
+        << c.shift << " after " << c.took.first << " and " << c.took.second;
 }

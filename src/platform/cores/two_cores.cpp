@@ -24,11 +24,16 @@ struct Helper {
   std::mutex lock;
   std::condition_variable wake, finished;
   std::atomic<const Work *> work{nullptr};  // the half to run, until it has run
+  double took = 0;                          // how long it took, in seconds, once run
   std::mutex busy;                          // held by the thread whose split is running
   pid_t owner = 0;                          // the process the thread runs in
 };
 
 constexpr std::chrono::microseconds kWatch{1000};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // Watches cond for up to kWatch; whether it came true.
 template <class Cond>
@@ -50,7 +55,9 @@ void helperLoop(Helper *helper) {
       std::unique_lock<std::mutex> held(helper->lock);
       helper->wake.wait(held, given);
     }
+    const auto start = std::chrono::steady_clock::now();
     (*helper->work.load(std::memory_order_acquire))(1);
+    helper->took = secondsSince(start);
     {
       std::lock_guard<std::mutex> held(helper->lock);
       helper->work.store(nullptr, std::memory_order_release);
@@ -78,14 +85,17 @@ Helper *helperOrNull() {
 
 }  // namespace
 
-void onTwoCores(const std::function<void(int half)> &work) {
+HalvesTimes onTwoCores(const std::function<void(int half)> &work) {
   Helper *helper = helperOrNull();
   std::unique_lock<std::mutex> alone;
   if (helper) alone = std::unique_lock<std::mutex>(helper->busy, std::try_to_lock);
+  const auto start = std::chrono::steady_clock::now();
   if (!helper || !alone.owns_lock()) {
     work(0);
+    const double first = secondsSince(start);
+    const auto middle = std::chrono::steady_clock::now();
     work(1);
-    return;
+    return {first, secondsSince(middle)};
   }
   {
     std::lock_guard<std::mutex> held(helper->lock);
@@ -93,9 +103,11 @@ void onTwoCores(const std::function<void(int half)> &work) {
   }
   helper->wake.notify_one();
   work(0);
+  const double first = secondsSince(start);
   auto done = [helper] { return helper->work.load(std::memory_order_acquire) == nullptr; };
   if (!watchFor(done)) {
     std::unique_lock<std::mutex> held(helper->lock);
     helper->finished.wait(held, done);
   }
+  return {first, helper->took};
 }

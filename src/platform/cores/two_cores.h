@@ -10,4 +10,14 @@
 // may run at the same time, so each must write only what is its own. Called
 // again while a split is running (from another thread, or from within
 // work), it runs both halves on the calling thread.
-void onTwoCores(const std::function<void(int half)> &work);
+// Gives how long each half took, in seconds.
+struct HalvesTimes {
+  double first, second;
+};
+HalvesTimes onTwoCores(const std::function<void(int half)> &work);
+
+// Work split at a row (or any other place) is best split where both halves
+// take as long. Given how long they took, moves shift a step toward that:
+// down when the first half took longer, up when the second did, within
+// -most..most; a step small enough not to swing from frame to frame.
+int evenedShift(int shift, HalvesTimes took, int most);
