@@ -84,7 +84,7 @@ if [ -n "$gnuplot" ]; then
 fi
 
 if [ -x "$build/bench_view" ]; then
-  "$build/bench_view" --benchmark_filter='BM_FrameTurned' --benchmark_color=false 2>/dev/null | grep 'hidden / plain' || true
+  "$build/bench_view" --benchmark_filter='BM_Frame(Turned|HiddenBesidePlain)' --benchmark_color=false 2>/dev/null | grep -E 'hidden / plain|processor time of both' || true
 else
   echo "no $build/bench_view (configure with -DMESHVIEW_BENCH=ON): the hidden-line ratio is skipped"
 fi

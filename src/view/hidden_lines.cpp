@@ -49,9 +49,10 @@ constexpr float kFlatEdge = 1.0f / 1024.0f;
 
 constexpr float kHuge = std::numeric_limits<float>::max();
 
-// Eight-float vectors are passed by value between the helpers below; they
-// are all inlined within this file, so the note that such a call's
-// convention differs with AVX does not apply.
+// Eight-float vectors are passed by value between the helpers below. With
+// and without AVX such calls pass them differently, and the filling runs
+// in both (FILL_ON_EVERY_PROCESSOR): so every helper taking or giving one
+// is always inlined, in every build, and no such call is ever made.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 // Filling rows is done eight pixels at a time: on processors with AVX2 in
@@ -73,11 +74,11 @@ typedef float Lanes __attribute__((vector_size(kLanes * sizeof(float))));
 typedef int LanesInt __attribute__((vector_size(kLanes * sizeof(int))));
 constexpr Lanes kLaneIndex = {0, 1, 2, 3, 4, 5, 6, 7};
 
-inline Four four(float v) { return Four{v, v, v, v}; }
-inline Lanes splat(float v) { return Lanes{} + v; }
+[[gnu::always_inline]] inline Four four(float v) { return Four{v, v, v, v}; }
+[[gnu::always_inline]] inline Lanes splat(float v) { return Lanes{} + v; }
 
 // Keeps the nearer of z and the values stored at p[0..kLanes-1].
-inline void keepNearer(float *p, Lanes z) {
+[[gnu::always_inline]] inline void keepNearer(float *p, Lanes z) {
   Lanes old;
   std::memcpy(&old, p, sizeof old);
   const Lanes now = z > old ? z : old;
@@ -229,7 +230,7 @@ void fillConvex(Raster &raster, const HiddenVertex *corners, int count, const Pl
   // x = x0 + k y; x0 is good to a few float steps of k y, and an edge only
   // bounds rows within about a pixel of k's size of its ends, well inside
   // the margin's (|k| + 1) share. (The cells of a grid have the same worked
-  // out eight at a time: fillCells.)
+  // out several at a time, a lane each: fillCells.)
   Four ex, ey, px, py;
   for (int e = 0; e < 4; ++e) {
     const HiddenVertex p = corners[e < count ? e : 0], q = corners[e + 1 < count ? e + 1 : 0];
@@ -389,19 +390,19 @@ struct CellLanes {
   typedef int Mask __attribute__((vector_size(N * sizeof(int))));
 };
 template <class V>
-inline V cells(float v) {
+[[gnu::always_inline]] inline V cells(float v) {
   return V{} + v;
 }
 template <class V>
-inline V minOf(V a, V b) {
+[[gnu::always_inline]] inline V minOf(V a, V b) {
   return a < b ? a : b;
 }
 template <class V>
-inline V maxOf(V a, V b) {
+[[gnu::always_inline]] inline V maxOf(V a, V b) {
   return a > b ? a : b;
 }
 template <class V>
-inline V magnitude(V v) {  // fabs, lane by lane
+[[gnu::always_inline]] inline V magnitude(V v) {  // fabs, lane by lane
   decltype(v < v) bits;
   std::memcpy(&bits, &v, sizeof v);
   bits &= 0x7fffffff;
@@ -409,7 +410,7 @@ inline V magnitude(V v) {  // fabs, lane by lane
   return v;
 }
 template <class V>
-inline auto finiteLanes(V v) {
+[[gnu::always_inline]] inline auto finiteLanes(V v) {
   return magnitude(v) <= cells<V>(std::numeric_limits<float>::max());
 }
 
