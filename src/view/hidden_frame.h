@@ -68,13 +68,22 @@ inline bool reachesRows(HiddenRows rows, int y1, int y2) {
                                                        HiddenRows rows, int x1, int y1, float d1, int x2, int y2,
                                                        float d2, uint8_t colour) {
   orderAsTheKitsLine(x1, y1, d1, x2, y2, d2);
-  hidden.walkOnRaster(x1, y1, d1, x2, y2, d2, [&](int x, int y, bool seen) {
-    if (y >= rows.top && y <= rows.bottom && x < page.width) {
-      uint8_t &pixel = page.pixels[static_cast<size_t>(y) * static_cast<size_t>(page.width) + static_cast<size_t>(x)];
-      // Without a branch: which pixels are seen is hard to foretell.
-      pixel = static_cast<uint8_t>(pixel ^ ((pixel ^ colour) & -static_cast<int>(seen)));
-    }
-  });
+  auto set = [&](int x, int y, bool seen) {
+    uint8_t &pixel = page.pixels[static_cast<size_t>(y) * static_cast<size_t>(page.width) + static_cast<size_t>(x)];
+    // Without a branch: which pixels are seen is hard to foretell.
+    pixel = static_cast<uint8_t>(pixel ^ ((pixel ^ colour) & -static_cast<int>(seen)));
+  };
+  // Most segments lie wholly within the rows and the page: no pixel of
+  // theirs needs testing.
+  const bool within =
+      (y1 < y2 ? y1 : y2) >= rows.top && (y1 < y2 ? y2 : y1) <= rows.bottom && (x1 < x2 ? x2 : x1) < page.width;
+  if (within) {
+    hidden.walkOnRaster(x1, y1, d1, x2, y2, d2, set);
+  } else {
+    hidden.walkOnRaster(x1, y1, d1, x2, y2, d2, [&](int x, int y, bool seen) {
+      if (y >= rows.top && y <= rows.bottom && x < page.width) set(x, y, seen);
+    });
+  }
 }
 
 // The same, handing each seen pixel to plot instead of drawing it.
