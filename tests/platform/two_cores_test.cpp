@@ -12,22 +12,31 @@
 
 #include "platform/cores/two_cores.h"
 
+// With little work the caller may run the second half itself before the
+// helper wakes. A first half that waits (up to two seconds) for the second
+// to begin gives the helper time to take it, where there are two cores.
 TEST(TwoCores, EachHalfRunsOnceWithItsNumberBeforeTheSplitReturns) {
-  for (int round = 0; round < 200; ++round) {
-    int runs[2] = {0, 0};
-    std::thread::id threads[2];
-    onTwoCores([&](int half) {
-      ASSERT_TRUE(half == 0 || half == 1);
-      ++runs[half];
-      threads[half] = std::this_thread::get_id();
-    });
-    ASSERT_EQ(runs[0], 1);
-    ASSERT_EQ(runs[1], 1);
-    EXPECT_EQ(threads[0], std::this_thread::get_id());
-    if (std::thread::hardware_concurrency() >= 2) {
-      EXPECT_NE(threads[1], threads[0]) << "round " << round;
+  for (int firstWaits : {0, 1})
+    for (int round = 0; round < 100; ++round) {
+      int runs[2] = {0, 0};
+      std::thread::id threads[2];
+      std::atomic<bool> secondBegun{false};
+      (void)onTwoCores([&](int half) {
+        ASSERT_TRUE(half == 0 || half == 1);
+        if (half == 1) secondBegun = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (half == 0 && firstWaits && !secondBegun && std::chrono::steady_clock::now() < until) {
+        }
+        ++runs[half];
+        threads[half] = std::this_thread::get_id();
+      });
+      ASSERT_EQ(runs[0], 1);
+      ASSERT_EQ(runs[1], 1);
+      EXPECT_EQ(threads[0], std::this_thread::get_id());
+      if (firstWaits && std::thread::hardware_concurrency() >= 2) {
+        EXPECT_NE(threads[1], threads[0]) << "round " << round;
+      }
     }
-  }
 }
 
 TEST(TwoCores, ASplitWithinASplitRunsBothItsHalvesOnItsThread) {

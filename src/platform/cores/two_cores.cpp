@@ -4,8 +4,8 @@
 // waking a sleeping thread costs tens of microseconds here, then sleeps on
 // a condition variable, so that it does not take a core from whatever runs
 // next; the caller likewise watches for the helper's half to finish before
-// it sleeps. A process made by fork has no helper (only the thread
-// that forked goes on), so there each split runs on the caller.
+// it sleeps, and runs that half itself if the helper has not begun it. A process made by fork has no helper (only the
+// thread that forked goes on), so there each split runs on the caller.
 #include "platform/cores/two_cores.h"
 
 #include <unistd.h>
@@ -21,13 +21,19 @@ namespace {
 
 using Work = std::function<void(int)>;
 
+// A split's second half is posted for the helper; whichever of the helper
+// and the caller (done with its own half) takes it first runs it, so that a
+// helper slow to wake costs no more than running both halves in turn.
+enum HalfState { kIdle, kPosted, kRunning };
+
 struct Helper {
   std::mutex lock;
   std::condition_variable wake, finished;
-  std::atomic<const Work *> work{nullptr};  // the half to run, until it has run
-  double took = 0;                          // how long it took, in seconds, once run
-  std::mutex busy;                          // held by the thread whose split is running
-  pid_t owner = 0;                          // the process the thread runs in
+  std::atomic<int> state{kIdle};
+  const Work *work = nullptr;  // the half posted, set before the state says so
+  double took = 0;             // how long the helper took over it, in seconds, once idle again
+  std::mutex busy;             // held by the thread whose split is running
+  pid_t owner = 0;             // the process the thread runs in
 };
 
 constexpr std::chrono::microseconds kWatch{100};
@@ -51,17 +57,19 @@ bool watchFor(Cond &&cond) {
 
 void helperLoop(Helper *helper) {
   for (;;) {
-    auto given = [helper] { return helper->work.load(std::memory_order_acquire) != nullptr; };
-    if (!watchFor(given)) {
+    auto posted = [helper] { return helper->state.load(std::memory_order_acquire) == kPosted; };
+    if (!watchFor(posted)) {
       std::unique_lock<std::mutex> held(helper->lock);
-      helper->wake.wait(held, given);
+      helper->wake.wait(held, posted);
     }
+    int expected = kPosted;
+    if (!helper->state.compare_exchange_strong(expected, kRunning, std::memory_order_acq_rel)) continue;
     const auto start = std::chrono::steady_clock::now();
-    (*helper->work.load(std::memory_order_acquire))(1);
+    (*helper->work)(1);
     helper->took = secondsSince(start);
     {
       std::lock_guard<std::mutex> held(helper->lock);
-      helper->work.store(nullptr, std::memory_order_release);
+      helper->state.store(kIdle, std::memory_order_release);
     }
     helper->finished.notify_one();
   }
@@ -100,15 +108,22 @@ HalvesTimes onTwoCores(const std::function<void(int half)> &work) {
   }
   {
     std::lock_guard<std::mutex> held(helper->lock);
-    helper->work.store(&work, std::memory_order_release);
+    helper->work = &work;
+    helper->state.store(kPosted, std::memory_order_release);
   }
   helper->wake.notify_one();
   work(0);
   const double first = secondsSince(start);
-  auto done = [helper] { return helper->work.load(std::memory_order_acquire) == nullptr; };
-  if (!watchFor(done)) {
+  int expected = kPosted;
+  if (helper->state.compare_exchange_strong(expected, kIdle, std::memory_order_acq_rel)) {
+    const auto middle = std::chrono::steady_clock::now();  // the helper had not begun: taken back
+    work(1);
+    return {first, secondsSince(middle)};
+  }
+  auto idle = [helper] { return helper->state.load(std::memory_order_acquire) == kIdle; };
+  if (!watchFor(idle)) {
     std::unique_lock<std::mutex> held(helper->lock);
-    helper->finished.wait(held, done);
+    helper->finished.wait(held, idle);
   }
   return {first, helper->took};
 }
