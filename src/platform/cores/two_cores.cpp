@@ -1,11 +1,12 @@
 // two_cores.cpp - the helper thread behind onTwoCores: started on the first
 // split and never ended. Between splits it watches for the next one for a
-// tenth of a millisecond, as a frame's splits come in quick succession and
-// waking a sleeping thread costs tens of microseconds here, then sleeps on
-// a condition variable, so that it does not take a core from whatever runs
-// next; the caller likewise watches for the helper's half to finish before
-// it sleeps, and runs that half itself if the helper has not begun it. A process made by fork has no helper (only the
-// thread that forked goes on), so there each split runs on the caller.
+// millisecond, as a frame's splits, and the frames of a turning graph, come
+// in quick succession and waking a sleeping thread costs tens of
+// microseconds here; then it sleeps on a condition variable. The caller
+// likewise watches for the helper's half to finish before it sleeps, and
+// runs that half itself if the helper has not begun it. A process made by
+// fork has no helper (only the thread that forked goes on), so there each
+// split runs on the caller.
 #include "platform/cores/two_cores.h"
 
 #include <unistd.h>
@@ -36,7 +37,7 @@ struct Helper {
   pid_t owner = 0;             // the process the thread runs in
 };
 
-constexpr std::chrono::microseconds kWatch{100};
+constexpr std::chrono::microseconds kWatch{1000};
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
