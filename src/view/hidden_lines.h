@@ -42,7 +42,8 @@ class HiddenLines {
   // anything. A grid with a single row or column has no cells.
   void addGrid(const float *sx, const float *sy, const float *depth, int stride, int rows, int cols);
   // The same for several grids at once, the raster's two halves filled on
-  // two cores where there are two.
+  // two cores where there are two, split near splitRow(): frame by frame
+  // the split moves toward where both halves take as long.
   struct Grid {
     const float *sx, *sy, *depth;
     int stride, rows, cols;
@@ -52,9 +53,9 @@ class HiddenLines {
   // the two halves as they fill.
   void beginWithGrids(int width, int height, const Grid *grids, int count);
 
-  // The first row of the raster's lower half as the last addGrids split it,
-  // about half the grids' nodes above and half below (half the raster's
-  // height before any): work over the raster split there is about even.
+  // The row with about half the last addGrids' nodes above it and half
+  // below (half the raster's height before any): work over the raster
+  // split there is about even.
   int splitRow() const { return splitRow_; }
 
   // Whether a point of a line at pixel (x, y) with this depth is in front of,
