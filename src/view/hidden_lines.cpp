@@ -64,17 +64,13 @@ constexpr float kHuge = std::numeric_limits<float>::max();
 #define FILL_ON_EVERY_PROCESSOR
 #endif
 
-// The compiler's vector extension: four floats, for an edge or a corner
-// each, and a group of pixels of a row done together.
-typedef float Four __attribute__((vector_size(4 * sizeof(float))));
-typedef int FourInt __attribute__((vector_size(4 * sizeof(int))));
-typedef FourInt FourMask;  // lanes of a comparison: -1 where true, 0 where false
+// The compiler's vector extension: a group of pixels of a row, or of rows,
+// done together (a comparison gives -1 in the lanes where it holds).
 constexpr int kLanes = 8;
 typedef float Lanes __attribute__((vector_size(kLanes * sizeof(float))));
 typedef int LanesInt __attribute__((vector_size(kLanes * sizeof(int))));
 constexpr Lanes kLaneIndex = {0, 1, 2, 3, 4, 5, 6, 7};
 
-[[gnu::always_inline]] inline Four four(float v) { return Four{v, v, v, v}; }
 [[gnu::always_inline]] inline Lanes splat(float v) { return Lanes{} + v; }
 
 // Keeps the nearer of z and the values stored at p[0..kLanes-1].
@@ -95,16 +91,24 @@ inline int ceilOfNonNegative(float v) {
 struct Plane {
   float x0, y0, z0, gx, gy;
   float slope() const { return std::fabs(gx) + std::fabs(gy); }
-  float at(float x, float y) const { return z0 + gx * (x - x0) + gy * (y - y0); }
 };
+
+// The depth's slope along x and y of the plane through a, b - a and c - a
+// (given as differences from a), whose doubleArea is (b - a) x (c - a).
+// V is a float, or a vector of them for several planes at once.
+template <class V>
+[[gnu::always_inline]] inline void planeGradients(V bx, V by, V bz, V cx, V cy, V cz, V doubleArea, V &gx, V &gy) {
+  gx = (bz * cy - cz * by) / doubleArea;
+  gy = (cz * bx - bz * cx) / doubleArea;
+}
 
 // The plane through a, b, c, whose doubleArea is (b - a) x (c - a) > 0;
 // false if it is too steep for a float.
 [[gnu::always_inline]] inline bool planeThrough(HiddenVertex a, HiddenVertex b, HiddenVertex c, float doubleArea,
                                                 Plane &plane) {
-  const float bx = b.x - a.x, by = b.y - a.y, bz = b.depth - a.depth;
-  const float cx = c.x - a.x, cy = c.y - a.y, cz = c.depth - a.depth;
-  plane = {a.x, a.y, a.depth, (bz * cy - cz * by) / doubleArea, (cz * bx - bz * cx) / doubleArea};
+  plane = {a.x, a.y, a.depth, 0.0f, 0.0f};
+  planeGradients(b.x - a.x, b.y - a.y, b.depth - a.depth, c.x - a.x, c.y - a.y, c.depth - a.depth, doubleArea, plane.gx,
+                 plane.gy);
   return std::isfinite(plane.gx) && std::isfinite(plane.gy);
 }
 
@@ -204,60 +208,48 @@ FILL_ON_EVERY_PROCESSOR void fillOutline(Raster &raster, const Outline &outline)
   }
 }
 
-// Fills the rows of a convex polygon of 3 or 4 corners, turning as a, b, c
-// of a triangle with positive doubleArea, at planes[0]'s depth; with two
-// planes, at the nearer (Nearer) or farther of the two at each pixel. The
-// margin widens it on every side.
-template <int Planes, bool Nearer>
-void fillConvex(Raster &raster, const HiddenVertex *corners, int count, const Plane *planes) {
-  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-  for (int i = 1; i < count; ++i) {
-    left = std::min(left, corners[i].x);
-    right = std::max(right, corners[i].x);
-    top = std::min(top, corners[i].y);
-    bottom = std::max(bottom, corners[i].y);
+// The bounds of x along a row that the edges of a convex outline a b c d
+// give, turning as a, b, c of a triangle with positive doubleArea (a
+// triangle is a b c a). Each slanted edge bounds x from one side: x = p.x +
+// k (y - p.y), moved out by the margin measured across the edge (taken with
+// |dx| + |dy| for the length, so a little more than the margin). Edges going
+// down the screen bound x from above, the others from below; the bounds of
+// the other kind, and those of an edge (nearly) along a row, are the
+// bounding box's, leftmost..rightmost. Each is kept as x = x0 + k y; x0 is
+// good to a few float steps of k y, and an edge only bounds rows within
+// about a pixel of k's size of its ends, well inside the margin's (|k| + 1)
+// share. V is a float, or a vector of them for several outlines at once.
+template <class V>
+[[gnu::always_inline]] inline void edgeBounds(const V *xs, const V *ys, V leftmost, V rightmost, V *lowX, V *lowK,
+                                              V *highX, V *highK) {
+  const V zero = V{} + 0.0f, one = V{} + 1.0f;
+  for (int e = 0; e < 4; ++e) {
+    const V edgeX = xs[(e + 1) % 4] - xs[e], edgeY = ys[(e + 1) % 4] - ys[e];
+    const auto down = edgeY >= kFlatEdge, up = edgeY <= -kFlatEdge;
+    const V k = edgeX / (down | up ? edgeY : one);
+    const V out = kCoverMargin * ((k < 0 ? -k : k) + 1.0f), atRowZero = xs[e] - k * ys[e];
+    lowK[e] = up ? k : zero;
+    lowX[e] = up ? atRowZero - out : leftmost;
+    highK[e] = down ? k : zero;
+    highX[e] = down ? atRowZero + out : rightmost;
   }
+}
+
+// Fills the rows of a triangle a b c with positive doubleArea at the
+// plane's depth, widened by the margin on every side. (The convex cells of
+// a grid are filled by fillCells.)
+void fillTriangle(Raster &raster, HiddenVertex a, HiddenVertex b, HiddenVertex c, const Plane &plane) {
   Outline outline;
   float leftmost, rightmost;
-  if (!outlineRows(raster, left, right, top, bottom, outline, leftmost, rightmost)) return;
-
-  // Along a row each slanted edge bounds x from one side: x = p.x + k (y -
-  // p.y), moved out by the margin measured across the edge (taken with
-  // |dx| + |dy| for the length, so a little more than the margin). Edges
-  // going down the screen bound x from above, the others from below; the
-  // bounds of the other kind, of an edge (nearly) along a row and of a
-  // triangle's missing fourth edge are the bounding box's. Each is kept as
-  // x = x0 + k y; x0 is good to a few float steps of k y, and an edge only
-  // bounds rows within about a pixel of k's size of its ends, well inside
-  // the margin's (|k| + 1) share. (The cells of a grid have the same worked
-  // out several at a time, a lane each: fillCells.)
-  Four ex, ey, px, py;
-  for (int e = 0; e < 4; ++e) {
-    const HiddenVertex p = corners[e < count ? e : 0], q = corners[e + 1 < count ? e + 1 : 0];
-    ex[e] = q.x - p.x;
-    ey[e] = e < count ? q.y - p.y : 0.0f;
-    px[e] = p.x;
-    py[e] = p.y;
-  }
-  const FourMask down = ey >= four(kFlatEdge), up = ey <= four(-kFlatEdge);
-  const Four k = ex / (down | up ? ey : four(1.0f));
-  const Four out = kCoverMargin * ((k < 0 ? -k : k) + 1.0f), atRowZero = px - k * py;
-  const Four lowK = up ? k : four(0.0f), lowX = up ? atRowZero - out : four(leftmost);
-  const Four highK = down ? k : four(0.0f), highX = down ? atRowZero + out : four(rightmost);
-  for (int e = 0; e < 4; ++e) {
-    outline.lowX[e] = lowX[e];
-    outline.lowK[e] = lowK[e];
-    outline.highX[e] = highX[e];
-    outline.highK[e] = highK[e];
-  }
-  const Plane &one = planes[0], &two = planes[Planes - 1];
-  outline.base1 = planeBase(one);
-  outline.gx1 = one.gx;
-  outline.gy1 = one.gy;
-  outline.base2 = planeBase(two);
-  outline.gx2 = two.gx;
-  outline.gy2 = two.gy;
-  fillOutline<Planes, Nearer>(raster, outline);
+  if (!outlineRows(raster, std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                   std::max({a.y, b.y, c.y}), outline, leftmost, rightmost))
+    return;
+  const float xs[4] = {a.x, b.x, c.x, a.x}, ys[4] = {a.y, b.y, c.y, a.y};
+  edgeBounds(xs, ys, leftmost, rightmost, outline.lowX, outline.lowK, outline.highX, outline.highK);
+  outline.base1 = outline.base2 = planeBase(plane);
+  outline.gx1 = outline.gx2 = plane.gx;
+  outline.gy1 = outline.gy2 = plane.gy;
+  fillOutline<1, true>(raster, outline);
 }
 
 }  // namespace
@@ -328,47 +320,16 @@ bool rasteriseTriangle(Raster &raster, HiddenVertex a, HiddenVertex b, HiddenVer
   Plane plane;
   if (!planeThrough(a, b, c, doubleArea, plane)) return false;
   plane.z0 -= kSetBackPixels * plane.slope();
-  const HiddenVertex corners[3] = {a, b, c};
-  fillConvex<1, true>(raster, corners, 3, &plane);
+  fillTriangle(raster, a, b, c, plane);
   return true;
 }
 
-// A cell a b c d is the triangles a b c and a c d. When its outline on the
-// screen is convex they meet along a c and cover it once, and the two
-// planes cross along a c: if a c b's plane runs behind d, the cell bends
-// toward the viewer away from a c and its depth is everywhere the nearer
-// of the two planes, else the farther. So it is filled row by row as one.
-// Any other cell is filled as two triangles.
-bool rasteriseCell(Raster &raster, HiddenVertex a, HiddenVertex b, HiddenVertex c, HiddenVertex d) {
-  const float abx = b.x - a.x, aby = b.y - a.y, bcx = c.x - b.x, bcy = c.y - b.y;
-  const float cdx = d.x - c.x, cdy = d.y - c.y, dax = a.x - d.x, day = a.y - d.y;
-  const float turns[4] = {cross(abx, aby, bcx, bcy), cross(bcx, bcy, cdx, cdy), cross(cdx, cdy, dax, day),
-                          cross(dax, day, abx, aby)};
-  const bool left = turns[0] > 0 && turns[1] > 0 && turns[2] > 0 && turns[3] > 0;
-  const bool right = turns[0] < 0 && turns[1] < 0 && turns[2] < 0 && turns[3] < 0;
-  if (!left && !right) {
-    const bool first = rasteriseTriangle(raster, a, b, c), second = rasteriseTriangle(raster, a, c, d);
-    return first || second;
-  }
-  if (right) std::swap(b, d);
-  const float acx = c.x - a.x, acy = c.y - a.y;
-  const float area1 = cross(b.x - a.x, b.y - a.y, acx, acy), area2 = cross(acx, acy, d.x - a.x, d.y - a.y);
-  Plane planes[2];
-  if (!(area1 > kMinDoubleArea && area2 > kMinDoubleArea) || !planeThrough(a, b, c, area1, planes[0]) ||
-      !planeThrough(a, c, d, area2, planes[1])) {
-    const bool first = rasteriseTriangle(raster, a, b, c), second = rasteriseTriangle(raster, a, c, d);
-    return first || second;
-  }
-  const bool bendsToward = planes[0].at(d.x, d.y) < d.depth;
-  const float setBack = kSetBackPixels * std::max(planes[0].slope(), planes[1].slope());
-  planes[0].z0 -= setBack;
-  planes[1].z0 -= setBack;
-  const HiddenVertex corners[4] = {a, b, c, d};
-  if (bendsToward)
-    fillConvex<2, true>(raster, corners, 4, planes);
-  else
-    fillConvex<2, false>(raster, corners, 4, planes);
-  return true;
+// A cell a b c d as the triangles a b c and a c d, filled one by one: for
+// the cells fillCells does not fill as one (not convex on the screen, or
+// with a plane too steep); false if neither hides anything.
+bool rasteriseAsTriangles(Raster &raster, HiddenVertex a, HiddenVertex b, HiddenVertex c, HiddenVertex d) {
+  const bool first = rasteriseTriangle(raster, a, b, c), second = rasteriseTriangle(raster, a, c, d);
+  return first || second;
 }
 
 // One pass over every cell of some grids: the cells that reach rows
@@ -414,10 +375,14 @@ template <class V>
   return magnitude(v) <= cells<V>(std::numeric_limits<float>::max());
 }
 
-// Cells j0.. of grid row i (count of them, at most N) of the pass's
-// band: the convex ones with good planes worked out lane by lane as
-// rasteriseCell and fillConvex do, with the same arithmetic, so to the
-// same bits; the others by rasteriseCell itself.
+// Cells j0.. of grid row i (count of them, at most N) of the pass's band,
+// a lane each. A cell a b c d is the triangles a b c and a c d. When its
+// outline on the screen is convex they meet along a c and cover it once,
+// and the two planes cross along a c: if a c b's plane runs behind d, the
+// cell bends toward the viewer away from a c and its depth is everywhere
+// the nearer of the two planes, else the farther. So it is filled row by
+// row as one. Any other cell (or one with a plane too steep for a float)
+// is filled as its two triangles, one by one.
 template <int N>
 [[gnu::always_inline]] inline void fillCells(GridPass &pass, const HiddenLines::Grid &grid, int i, int j0, int count) {
   typedef typename CellLanes<N>::Cells Cells;
@@ -473,10 +438,11 @@ template <int N>
   const Cells acx = cx - ax, acy = cy - ay;
   const Cells abx = bx - ax, aby = by - ay, adx = dx - ax, ady = dy - ay;
   const Cells area1 = abx * acy - aby * acx, area2 = acx * ady - acy * adx;
-  // The planes through a b c and a c d (planeThrough).
+  // The planes through a b c and a c d.
   const Cells abz = bz - az, acz = cz - az, adz = dz - az;
-  const Cells gx1 = (abz * acy - acz * aby) / area1, gy1 = (acz * abx - abz * acx) / area1;
-  const Cells gx2 = (acz * ady - adz * acy) / area2, gy2 = (adz * acx - acz * adx) / area2;
+  Cells gx1, gy1, gx2, gy2;
+  planeGradients(abx, aby, abz, acx, acy, acz, area1, gx1, gy1);
+  planeGradients(acx, acy, acz, adx, ady, adz, area2, gx2, gy2);
   const CellMask fast = inBand & (left | right) & (area1 > kMinDoubleArea) & (area2 > kMinDoubleArea) &
                         finiteLanes(gx1) & finiteLanes(gy1) & finiteLanes(gx2) & finiteLanes(gy2);
   const CellMask bendsToward = az + gx1 * (dx - ax) + gy1 * (dy - ay) < dz;
@@ -484,22 +450,13 @@ template <int N>
   const Cells z0 = az - setBack;
   const Cells base1 = z0 - gy1 * ay - gx1 * ax, base2 = z0 - gy2 * ay - gx2 * ax;
 
-  // The edges' bounds of x (fillConvex), the corners taken as a b c d.
+  // The edges' bounds of x, the corners taken as a b c d.
   const Cells xs[4] = {ax, bx, cx, dx}, ys[4] = {ay, by, cy, dy};
   const Cells leftBox = minOf(minOf(minOf(ax, bx), cx), dx), rightBox = maxOf(maxOf(maxOf(ax, bx), cx), dx);
   const Cells leftmost = maxOf(leftBox - kCoverMargin, cells<Cells>(0.0f));
   const Cells rightmost = minOf(rightBox + kCoverMargin, cells<Cells>(static_cast<float>(pass.raster.width - 1)));
   Cells lowX[4], lowK[4], highX[4], highK[4];
-  for (int e = 0; e < 4; ++e) {
-    const Cells edgeX = xs[(e + 1) % 4] - xs[e], edgeY = ys[(e + 1) % 4] - ys[e];
-    const CellMask down = edgeY >= kFlatEdge, up = edgeY <= -kFlatEdge;
-    const Cells k = edgeX / (down | up ? edgeY : cells<Cells>(1.0f));
-    const Cells out = kCoverMargin * ((k < 0 ? -k : k) + 1.0f), atRowZero = xs[e] - k * ys[e];
-    lowK[e] = up ? k : cells<Cells>(0.0f);
-    lowX[e] = up ? atRowZero - out : leftmost;
-    highK[e] = down ? k : cells<Cells>(0.0f);
-    highX[e] = down ? atRowZero + out : rightmost;
-  }
+  edgeBounds(xs, ys, leftmost, rightmost, lowX, lowK, highX, highK);
   const Cells low = minOf(minOf(c.depth[0], c.depth[1]), minOf(c.depth[2], c.depth[3]));
   const Cells high = maxOf(maxOf(c.depth[0], c.depth[1]), maxOf(c.depth[2], c.depth[3]));
 
@@ -531,7 +488,7 @@ template <int N>
       HiddenVertex v[4];
       for (int corner = 0; corner < 4; ++corner)
         v[corner] = HiddenVertex{c.x[corner][lane], c.y[corner][lane], c.depth[corner][lane]};
-      if (!rasteriseCell(pass.raster, v[0], v[1], v[2], v[3])) continue;
+      if (!rasteriseAsTriangles(pass.raster, v[0], v[1], v[2], v[3])) continue;
     }
     pass.lowDepth = std::min(pass.lowDepth, low[lane]);
     pass.highDepth = std::max(pass.highDepth, high[lane]);
